@@ -1,0 +1,156 @@
+#include "exercises/motion/mrua.h"
+
+#include "exercises/motion/mrua_texts.h"
+#include "platform/numbers/number_text.h"
+#include "shell/exercise_template.h"
+
+namespace velmora {
+namespace {
+
+using numbers::ToText;
+
+const MaybeText kMs = std::string("m/s");
+const MaybeText kMs2 = std::string("m/s²");
+const MaybeText kS = std::string("s");
+const MaybeText kM = std::string("m");
+
+}  // namespace
+
+const Nombres MRUA::kNombres = mrua::kNombres;
+
+MRUA::MRUA(services::Services& services)
+    : conv(services),
+      resolvedor(mrua::kCopia, {{&e, &v, &vi, &a, &t, nullptr},
+                                {&eu, &vu, &viu, &au, &tu, nullptr},
+                                &PasoPaso,
+                                &Resultado,
+                                &conv}) {
+  Protocolo::Nombrar(*this);
+}
+
+void MRUA::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+
+void MRUA::Plantear(int variante) {
+  auto& random = services().random;
+  auto entero = [&](int min, int max) { return static_cast<float>(random.Range(min, max)); };
+  const Frases& frases = mrua::kEnunciados[variante - 1];
+  auto componer = [&](std::initializer_list<std::string> valores) {
+    enunciadoBase = Componer(frases.es, valores);
+    enunciadoIngles = Componer(frases.en, valores);
+  };
+  switch (variante) {
+    case 1:
+      vi = entero(90, 150), viu = kMs;
+      v = entero(10, 50), vu = kMs;
+      t = entero(10, 20), tu = kS;
+      e = 0, eu.reset();
+      a = 0, au = kMs2;
+      incognita1 = "a", incognita2.reset();
+      componer({ToText(vi), ToText(v), ToText(t)});
+      break;
+    case 2:
+      t = entero(40, 60), tu = kS;
+      a = static_cast<float>(static_cast<int>(random.Range(1.0f, 15.0f))), au = kMs2;
+      vi = 0, viu = kMs;
+      v = 0, vu = kMs;
+      e = 0, eu = kM;
+      incognita1 = "v", incognita2 = "e";
+      componer({ToText(a), ToText(t)});
+      break;
+    case 3:
+      vi = entero(2000, 4300), viu = kMs;
+      t = entero(120, 240), tu = kS;
+      v = 0, vu = kMs;
+      e = 0, eu = kM;
+      a = 0, au = kMs2;
+      incognita1 = "a", incognita2 = "e";
+      componer({ToText(vi), ToText(t)});
+      break;
+    case 4:
+      e = entero(120, 240), eu = kM;
+      a = entero(10, 30), au = kMs2;
+      vi = 0, viu = kMs;
+      v = 0, vu = kMs;
+      t = 0, tu = kS;
+      incognita1 = "v", incognita2 = "t";
+      componer({ToText(a), ToText(e)});
+      break;
+    case 5:
+      v = entero(100, 300), vu = kMs;
+      t = entero(20, 100), tu = kS;
+      vi = 0, viu = kMs;
+      e = 0, eu = kM;
+      a = 0, au = kMs2;
+      incognita1 = "a", incognita2 = "e";
+      componer({ToText(t), ToText(v), Shown(vu)});
+      break;
+    case 6:
+      v = entero(80, 160), vu = kMs;
+      t = entero(3, 15), tu = kS;
+      a = entero(2, 5), au = kMs2;
+      vi = 0, viu = kMs;
+      e = 0, eu.reset();
+      incognita1 = "vi", incognita2.reset();
+      componer({ToText(t), ToText(a), ToText(v)});
+      break;
+    default: {
+      const MaybeText kmh = std::string("km/h");
+      v = entero(4, 12), vu = kmh;
+      t = entero(2, 9);
+      vi = 0, viu = kmh;
+      e = 0, eu = std::string("km");
+      a = 0, au = std::string("km/h²");
+      incognita1 = "a", incognita2 = "e";
+      componer({ToText(v), ToText(t), ToText(3.0f * t)});
+      // The statement keeps minutes; the data and the derivation work in hours.
+      t = conv.EliminarDecimal(conv.Convertir(t, std::string("min"), std::string("h")));
+      tu = std::string("h");
+      cambio1 = "t";
+      cambiovalor1 = 4.0f * t;
+      // After the change the speed at the new time is not known: the distance comes from
+      // the acceleration over the whole time.
+      pistaFinal = "v";
+      break;
+    }
+  }
+}
+
+void MRUA::EscribirDatos() {
+  static constexpr std::array<Dato<MRUA>, 5> kDatos{{
+      {"e", "e = ", &MRUA::e, &MRUA::eu},
+      {"v", "v = ", &MRUA::v, &MRUA::vu},
+      {"vi", "v₀ = ", &MRUA::vi, &MRUA::viu},
+      {"a", "a = ", &MRUA::a, &MRUA::au},
+      {"t", "t = ", &MRUA::t, &MRUA::tu},
+  }};
+  Protocolo::EscribirDatos(*this, kDatos, Listado::ConUnidadNoBuscado);
+}
+
+void MRUA::ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2) {
+  if (Is(faltante, "e")) ResolverE(faltante2);
+  else if (Is(faltante, "v")) ResolverV(faltante2);
+  else if (Is(faltante, "vi")) ResolverVi(faltante2);
+  else if (Is(faltante, "a")) ResolverA(faltante2);
+  else if (Is(faltante, "t")) ResolverT(faltante2);
+}
+
+void MRUA::CambiarValor(const MaybeText& cambio, float cambiovalor) {
+  if (Is(cambio, "e")) e = cambiovalor;
+  else if (Is(cambio, "v")) v = cambiovalor;
+  else if (Is(cambio, "vi")) vi = cambiovalor;
+  else if (Is(cambio, "a")) a = cambiovalor;
+  else if (Is(cambio, "t")) t = cambiovalor;
+}
+
+void MRUA::CrearFormulas() { Protocolo::Enviar(*this, &Organizador::PublicarFormulas, std::string(mrua::kFormulario)); }
+
+void MRUA::CrearUnidades() {
+  Protocolo::Enviar(*this, &Organizador::RecibirUnidades,
+                    std::string(IdiomaActual != 0 ? mrua::kUnidadesEs : mrua::kUnidadesEn));
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterExercise<MRUA>("MRUA");
+}
+
+}  // namespace velmora

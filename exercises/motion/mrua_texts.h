@@ -1,0 +1,86 @@
+#pragma once
+// The texts of the accelerated linear motion exercise, in the order the class uses them.
+
+#include "exercises/motion/resolvedor_acelerado.h"
+#include "shell/compose.h"
+#include "shell/exercise_protocol.h"
+
+namespace velmora::mrua {
+
+inline constexpr Nombres kNombres{"Movimiento Rectilineo Uniforme Acelerado", "Accelerated Uniform Linear Motion",
+                                  "MRUA"};
+
+// Statements 1 to 7; the values between the fragments are given by the class.
+inline const Frases kEnunciados[7] = {
+    // 1: vi, v, t
+    {{"Calcular la aceleración que se necesita para que el batimovil que va en línea recta a ",
+      "m/s reduzca su velocidad a ", "m/s en ", " segundos."},
+     {"Calculate the acceleration needed for the batmobile traveling in a straight line at ",
+      "m/s to reduce its speed to ", "m/s in ", " seconds."}},
+    // 2: a, t
+    {{"Un payaso en un monociclo comienza su trayecto en línea recta con una aceleración constante de ",
+      "m/s². Calcular la distancia y la velocidad que alcanza el payaso a los ", " segundos. "},
+     {"A clown on a unicycle begins its journey in a straight line with a constant acceleration of ",
+      "m/s². Calculate the distance and speed that the clown reaches at ", " seconds. "}},
+    // 3: vi, t
+    {{"Calcular distancia recorrida y aceleración que aplica un tren en vía recta a una velocidad de ",
+      "m/s si tarda ", " segundos en detenerse desde que acciona el freno."},
+     {"Calculate distance traveled and acceleration applied by a train on a straight track at a speed of ",
+      "m/s if it takes ", " seconds to stop after applying the brake."}},
+    // 4: a, e
+    {{"Si una moto en reposo aplica una aceleración en linea recta de",
+      "m/s². A que velocidad ira cuando vaya por los", " metros y cuanto tiempo habra transcurrido?"},
+     {"If a motorcycle at rest applies an acceleration in a straight line of",
+      "m/s². What speed will it go when it travels the", " meters and how much time will have elapsed?"}},
+    // 5: t, v, vu
+    {{"Al empezar una carrera cuyo recorrido es recto, una moto circula durante ",
+      " segundos hasta alcanzar una velocidad de ", "", ". Calcular aceleración y distancia recorrida"},
+     {"At the beginning of a race whose route is straight, a motorcycle circulates for ",
+      " seconds until it reaches a speed of ", "", ". Calculate acceleration and distance traveled"}},
+    // 6: t, a, v
+    {{"Calcular la velocidad inicial de Drelvan corriendo si a los ", " segundos con una aceleración de ",
+      "m/s² alcanza una velocidad de ", "m/s"},
+     {"Calculate the initial speed of Drelvan running if at ", " seconds with an acceleration of ",
+      "m/s² he reaches a speed of ", "m/s"}},
+    // 7: v, t (minutes), 3 × t
+    {{"Una niña en triciclo comienza a pedalear hasta alcanzar los ", "km/h en ",
+      " minutos. Calcular la distancia total que recorre si continúa acelerando durante ", " minutos más. "},
+     {"A girl on a tricycle begins pedaling until she reaches ", " km/h in ",
+      " minutes. Calculate the total distance she travels if she continues accelerating for ",
+      " minutes more "}},
+};
+
+inline constexpr const char* kFormulario =
+    R"(COMe &= \frac{v + v₀}{2}\cdot{t}\\IZQe &= v₀t + \frac{at²}{2}\\DERa &= \frac{v - v₀}{t}\\IZQv² &= v₀²+2ae\\DERv &= v₀+at\\)";
+
+inline constexpr const char* kUnidadesEn =
+    R"(Magnitudes and Units:\\v₀ = Initial velocity (m/s)\\v = Final velocity (m/s)\\t = Time (s)\\a = Acceleration (m/s²)\\e = Space or Distance (m)\\)";
+inline constexpr const char* kUnidadesEs =
+    R"(Magnitudes y Unidades:\\v₀ = Velocidad inicial (m/s)\\v = Velocidad final (m/s)\\t = Tiempo (s)\\a = Aceleracion (m/s²)\\e = Espacio o Distancia (m)\\)";
+
+// The solver set as this exercise carries it: the standard lines and tests.
+inline const motion::CopiaAcelerada kCopia{
+    .simbolo = {"e", "v", "v₀", "a", "t", ""},
+    .cuadradoV = "v²",
+    .cuadradoVi = "v₀²",
+    .relacion = " &= ",
+    .formula = {
+        {motion::Rama::E_SinV, R"(e &= v₀t + \frac{at²}{2}\\)"},
+        {motion::Rama::E_SinT, R"(e &= \frac{v² - v₀²}{2a}\\)"},
+        {motion::Rama::E_SinA, R"(e &= \frac{v + v₀}{2}\cdot{t}\\)"},
+        {motion::Rama::V_SinA, R"(v &= \frac{2e}{t} - Vi\\)"},
+        {motion::Rama::V_SinT, R"(v² &= v₀²+2ae\\)"},
+        {motion::Rama::V_SinE, R"(v &= v₀+at\\)"},
+        {motion::Rama::Vi_SinA, R"(v₀ &= \frac{2e}{t} -{v}\\)"},
+        {motion::Rama::Vi_SinV, R"(v₀ &= \frac{e}{t} -{\frac{at²}{2}}\\)"},
+        {motion::Rama::Vi_SinT, R"(v₀² &= v² -{2ae}\\)"},
+        {motion::Rama::Vi_SinE, R"(v₀ &= v -{at}\\)"},
+        {motion::Rama::A_SinT, R"(a &= \frac{v² - v₀²}{2e}\\)"},
+        {motion::Rama::A_SinV, R"(a &= \frac{2e - 2v₀t}{t²}\\)"},
+        {motion::Rama::A_SinE, R"(a &= \frac{v - v₀}{t}\\)"},
+        {motion::Rama::T_SinE, R"(t &= \frac{v -{v₀}}{a}\\)"},
+        {motion::Rama::T_SinA, R"(t &= \frac{2e}{v+v₀}\\)"},
+    },
+};
+
+}  // namespace velmora::mrua

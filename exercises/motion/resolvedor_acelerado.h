@@ -1,0 +1,131 @@
+#pragma once
+// The uniformly accelerated solver set: ResolverE (distance or angle), ResolverV (final
+// speed), ResolverVi (initial speed), ResolverA (acceleration) and ResolverT (time). Each
+// takes `faltante`, the other quantity still sought, and uses the formula that avoids it.
+//
+// One implementation serves every exercise that carries the set. A copy states its
+// symbols, its relation mark, its formula lines and where it differs (branch choice,
+// spacing, its own branches) in a `CopiaAcelerada` table next to its class; the set
+// works on the class's own fields through `CamposAcelerados`.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/convertidor.h"
+#include "shell/maybe_text.h"
+
+namespace velmora::motion {
+
+// The quantities of the set; Extra is a datum a copy adds to its own branches.
+enum class Rol { E, V, Vi, A, T, Extra };
+inline constexpr int kRoles = 6;
+
+// The branches of the set, named by the operation and the quantity their formula avoids.
+enum class Rama {
+  E_SinV,   // e = v₀t + at²/2
+  E_SinT,   // e = (v² − v₀²)/2a
+  E_SinA,   // e = (v + v₀)/2 · t
+  V_SinA,   // v = 2e/t − v₀
+  V_SinT,   // v² = v₀² + 2ae, then the root
+  V_SinE,   // v = v₀ + at
+  Vi_SinA,  // v₀ = 2e/t − v
+  Vi_SinV,  // v₀ = e/t − at²/2
+  Vi_SinT,  // v₀² = v² − 2ae, then the root
+  Vi_SinE,  // v₀ = v − at
+  A_SinT,   // a = (v² − v₀²)/2e
+  A_SinV,   // a = (2e − 2v₀t)/t²
+  A_SinE,   // a = (v − v₀)/t
+  T_SinE,   // t = (v − v₀)/a
+  T_SinA,   // t = 2e/(v + v₀)
+  T_Raiz,   // t = √(2e/a), one truncation of the root
+  Propia1,  // branches a copy defines itself
+  Propia2,
+  Propia3,
+};
+
+// The values of the quantities as a branch reads them.
+using Valores = std::array<float, kRoles>;
+
+// A piece of a derivation line: a literal fragment, a quantity's value (shown by the
+// number display), its unit, or the head of a line (symbol and relation mark).
+struct Pieza {
+  enum class Tipo { Texto, Valor, Unidad, ValorUnidad, Cabeza, CabezaCuadrado };
+  Tipo tipo;
+  const char* texto = "";
+  Rol rol = Rol::E;
+};
+inline Pieza L(const char* texto) { return {Pieza::Tipo::Texto, texto, Rol::E}; }
+inline Pieza Val(Rol rol) { return {Pieza::Tipo::Valor, "", rol}; }
+inline Pieza Uni(Rol rol) { return {Pieza::Tipo::Unidad, "", rol}; }
+inline Pieza VU(Rol rol) { return {Pieza::Tipo::ValorUnidad, "", rol}; }
+inline Pieza H(Rol rol) { return {Pieza::Tipo::Cabeza, "", rol}; }
+inline Pieza H2(Rol rol) { return {Pieza::Tipo::CabezaCuadrado, "", rol}; }
+
+// A branch: its target, its value, its substituted line and, for a square-root branch,
+// the root line (the square is truncated into the target, shown, then rooted).
+struct DefinicionRama {
+  Rol objetivo;
+  std::function<float(const Valores&)> valor;
+  std::vector<Pieza> sustitucion;
+  std::vector<Pieza> raiz;  // empty: no square-root split
+};
+
+// Chooses a branch from the hint and the current values.
+using Eleccion = std::function<Rama(const MaybeText& faltante, const Valores& valores)>;
+
+// What a copy of the set states.
+struct CopiaAcelerada {
+  std::array<const char*, kRoles> simbolo;  // heads of lines: "e", "v", "v₀", "a", "t", extra
+  const char* cuadradoV;                    // head of the squared final speed line: "v²"
+  const char* cuadradoVi;                   // head of the squared initial speed line: "v₀²"
+  const char* relacion;                     // " &= " or "&="
+  std::map<Rama, const char*> formula;      // the formula line of each branch it reaches
+  // The default speed lines join with "+" and "-{" instead of " + " and " -{".
+  bool juntas = false;
+  // Branch choice per operation; unset: the standard tests of the hint.
+  Eleccion elegirE = {}, elegirV = {}, elegirVi = {}, elegirA = {}, elegirT = {};
+  // Branches this copy writes differently, or adds.
+  std::map<Rama, DefinicionRama> propias = {};
+};
+
+// The class's fields the set reads and writes.
+struct CamposAcelerados {
+  std::array<float*, kRoles> valor{};
+  std::array<MaybeText*, kRoles> unidad{};
+  std::string* PasoPaso = nullptr;
+  std::string* Resultado = nullptr;
+  Convertidor* conv = nullptr;
+};
+
+// The time rule of the copies in free fall and circular motion: the root formula when the
+// initial speed is exactly 0, whatever the hint; "a" the sum of the speeds; else (v − v₀)/a.
+Rama TiempoConRaiz(const MaybeText& faltante, const Valores& valores);
+
+class ResolvedorAcelerado {
+ public:
+  ResolvedorAcelerado(const CopiaAcelerada& copia, CamposAcelerados campos);
+
+  void ResolverE(const MaybeText& faltante);
+  void ResolverV(const MaybeText& faltante);
+  void ResolverVi(const MaybeText& faltante);
+  void ResolverA(const MaybeText& faltante);
+  void ResolverT(const MaybeText& faltante);
+
+  // Runs one branch: formula line, value truncated into its target, substituted line
+  // (and root line), result line to the derivation and to the result.
+  void Resolver(Rama rama);
+
+ private:
+  void Elegir(const Eleccion& propia, Rama (*estandar)(const MaybeText&), const MaybeText& faltante);
+  Valores Leer() const;
+  std::string Escribir(const std::vector<Pieza>& piezas) const;
+  const DefinicionRama& Definicion(Rama rama) const;
+
+  const CopiaAcelerada& copia_;
+  CamposAcelerados campos_;
+};
+
+}  // namespace velmora::motion

@@ -1,0 +1,60 @@
+#include "platform/scene/resources.h"
+
+#include <map>
+
+namespace velmora::scene::resources {
+namespace {
+
+// Function-local, so registrations from any file's static initialisers find it built.
+std::map<std::string, TemplateFactory, std::less<>>& Templates() {
+  static std::map<std::string, TemplateFactory, std::less<>> templates;
+  return templates;
+}
+
+std::map<std::string, ScreenLayout, std::less<>>& Screens() {
+  static std::map<std::string, ScreenLayout, std::less<>> screens;
+  return screens;
+}
+
+}  // namespace
+
+bool RegisterTemplate(std::string name, TemplateFactory factory) {
+  return Templates().insert_or_assign(std::move(name), std::move(factory)).second;
+}
+
+bool RegisterScreen(std::string name, ScreenLayout layout) {
+  return Screens().insert_or_assign(std::move(name), std::move(layout)).second;
+}
+
+const TemplateFactory* FindTemplate(std::string_view name) {
+  auto it = Templates().find(name);
+  return it == Templates().end() ? nullptr : &it->second;
+}
+
+const ScreenLayout* FindScreen(std::string_view name) {
+  auto it = Screens().find(name);
+  return it == Screens().end() ? nullptr : &it->second;
+}
+
+bool HasTemplate(std::string_view name) { return FindTemplate(name) != nullptr; }
+
+std::vector<std::string> TemplateNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : Templates()) names.push_back(name);
+  return names;
+}
+
+LocaleTable& LocaleTexts() {
+  static LocaleTable table(2);
+  return table;
+}
+
+bool RegisterLocaleText(int locale, std::string key, std::string text) {
+  if (locale < 0) return false;
+  LocaleTable& table = LocaleTexts();
+  if (static_cast<std::size_t>(locale) >= table.size()) table.resize(static_cast<std::size_t>(locale) + 1);
+  table[static_cast<std::size_t>(locale)].insert_or_assign(std::move(key), std::move(text));
+  return true;
+}
+
+}  // namespace velmora::scene::resources

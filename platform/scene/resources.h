@@ -1,0 +1,39 @@
+#pragma once
+// The app's resources: templates and screens by name. Each file that defines one ends
+// with its registration, so the frame looks them up and never lists them.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::scene {
+
+class Object;
+class Scene;
+
+// Builds one copy of a template at the root of the scene and returns its top object,
+// placed as the template places it.
+using TemplateFactory = std::function<Object&(Scene&)>;
+// Builds a screen's tree of objects.
+using ScreenLayout = std::function<void(Scene&)>;
+
+namespace resources {
+
+bool RegisterTemplate(std::string name, TemplateFactory factory);
+bool RegisterScreen(std::string name, ScreenLayout layout);
+
+const TemplateFactory* FindTemplate(std::string_view name);
+const ScreenLayout* FindScreen(std::string_view name);
+bool HasTemplate(std::string_view name);
+std::vector<std::string> TemplateNames();
+
+// The localized screen texts: LocaleTexts()[localeIndex][key]. Filled by the app's
+// registrations, read by the localization service when a front end builds it.
+using LocaleTable = std::vector<std::map<std::string, std::string, std::less<>>>;
+LocaleTable& LocaleTexts();
+bool RegisterLocaleText(int locale, std::string key, std::string text);
+
+}  // namespace resources
+}  // namespace velmora::scene

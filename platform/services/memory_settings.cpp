@@ -1,0 +1,12 @@
+#include "platform/services/settings.h"
+
+namespace velmora::services {
+
+int MemorySettings::GetInt(std::string_view name, int defaultValue) {
+  auto found = values_.find(name);
+  return found == values_.end() ? defaultValue : found->second;
+}
+
+void MemorySettings::SetInt(std::string_view name, int value) { values_[std::string(name)] = value; }
+
+}  // namespace velmora::services

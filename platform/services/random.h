@@ -1,0 +1,76 @@
+#pragma once
+// The uniform random source. Integers come from [min, max) (max excluded); floats from
+// [min, max] with both ends included, whichever bound is the larger.
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmora::services {
+
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual int Range(int min, int max) = 0;
+  virtual float Range(float min, float max) = 0;
+};
+
+// A seeded generator whose draws are the same on every compiler and target.
+class SeededRandom : public Random {
+ public:
+  explicit SeededRandom(std::uint64_t seed);
+  int Range(int min, int max) override;
+  float Range(float min, float max) override;
+
+ private:
+  std::uint64_t Next();
+  std::uint64_t state_;
+};
+
+// A scripted value that the source could not give: out of the asked range, of the
+// wrong kind, or none left.
+class ReplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Returns scripted values in order and throws ReplayError on the first one that does not fit.
+class ReplayRandom : public Random {
+ public:
+  struct Value {
+    bool isFloat;
+    double number;
+  };
+  explicit ReplayRandom(std::vector<Value> script);
+  // "3,0.5,12" : an integer for an integer draw, a decimal (with ".") for a float draw.
+  // Throws ReplayError naming the item that is not a number.
+  static std::vector<Value> ParseScript(const std::string& list);
+
+  int Range(int min, int max) override;
+  float Range(float min, float max) override;
+  std::size_t remaining() const { return script_.size() - next_; }
+
+ private:
+  std::vector<Value> script_;
+  std::size_t next_ = 0;
+};
+
+// Passes draws through and reports each one (the headless front end prints them).
+class RecordingRandom : public Random {
+ public:
+  struct Draw {
+    bool isFloat;
+    double min, max, value;
+  };
+  RecordingRandom(Random& source, std::function<void(const Draw&)> onDraw);
+  int Range(int min, int max) override;
+  float Range(float min, float max) override;
+
+ private:
+  Random& source_;
+  std::function<void(const Draw&)> onDraw_;
+};
+
+}  // namespace velmora::services

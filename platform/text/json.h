@@ -1,0 +1,13 @@
+#pragma once
+// JSON text for the front ends' line protocols.
+
+#include <string>
+#include <string_view>
+
+namespace velmora::text {
+
+// `s` as a quoted JSON string. UTF-8 passes through; control characters are escaped;
+// bytes that are not valid UTF-8 become U+FFFD, so the output is always valid JSON.
+std::string JsonString(std::string_view s);
+
+}  // namespace velmora::text

@@ -1,0 +1,61 @@
+#include "tests/support/app_harness.h"
+
+#include <stdexcept>
+
+namespace velmora::testing {
+
+std::string TextRecord::Last(const std::string& name) const {
+  auto it = texts.find(name);
+  return it == texts.end() || it->second.empty() ? std::string() : it->second.back();
+}
+
+std::size_t TextRecord::Count(const std::string& name) const {
+  auto it = texts.find(name);
+  return it == texts.end() ? 0 : it->second.size();
+}
+
+AppHarness::AppHarness(const AppOptions& options) {
+  std::unique_ptr<services::Random> source;
+  if (!options.draws.empty())
+    source = std::make_unique<services::ReplayRandom>(services::ReplayRandom::ParseScript(options.draws));
+  else
+    source = std::make_unique<services::SeededRandom>(options.seed);
+  app = std::make_unique<headless::Runtime>(std::move(source), options.language);
+  for (const auto& [name, value] : options.settings) app->settings.SetInt(name, value);
+  app->scene.SetObserver(&record);
+}
+
+void AppHarness::Start() {
+  app->Start();
+  app->RunUntilIdle();
+  started_ = true;
+}
+
+scene::Object* AppHarness::Find(const std::string& name) const {
+  for (const auto& o : app->scene.objects())
+    if (o->name() == name) return o.get();
+  return nullptr;
+}
+
+void AppHarness::Press(const std::string& name) {
+  for (const auto& o : app->scene.objects())
+    if (o->name() == name)
+      if (auto* button = o->GetComponent<scene::Button>()) {
+        button->Press();
+        Settle();
+        return;
+      }
+  throw std::runtime_error("no button named " + name);
+}
+
+void AppHarness::Open(const std::string& exercise) {
+  if (!started_) Start();
+  Press(exercise);
+}
+
+void AppHarness::Settle() {
+  app->scene.EndEvent();
+  app->RunUntilIdle();
+}
+
+}  // namespace velmora::testing
