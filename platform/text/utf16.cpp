@@ -6,16 +6,24 @@
 #include "platform/text/utf8.h"
 
 namespace velmora::text {
+namespace {
 
-std::size_t Utf16Length(std::string_view s) {
+// Units of the characters that start before byte `at`, decoded in the whole text: a
+// needle that is itself broken UTF-8 can match inside a character, and the bytes
+// before it alone would read as broken too.
+std::size_t UnitsBefore(std::string_view s, std::size_t at) {
   std::size_t units = 0;
-  for (std::size_t i = 0; i < s.size();) {
+  for (std::size_t i = 0; i < at;) {
     const Utf8Step step = DecodeUtf8(s, i);
     units += Utf16Units(step);
     i += step.length;
   }
   return units;
 }
+
+}  // namespace
+
+std::size_t Utf16Length(std::string_view s) { return UnitsBefore(s, s.size()); }
 
 std::string Utf16Prefix(std::string_view s, std::size_t count) { return Utf16Cut(s, 0, count); }
 
@@ -48,13 +56,13 @@ std::string Utf16Cut(std::string_view s, std::size_t start, std::size_t count) {
 std::optional<std::size_t> Utf16IndexOf(std::string_view s, std::string_view needle) {
   const std::size_t at = Searcher(needle).FindFirst(s);
   if (at == std::string_view::npos) return std::nullopt;
-  return Utf16Length(s.substr(0, at));
+  return UnitsBefore(s, at);
 }
 
 std::optional<std::size_t> Utf16LastIndexOf(std::string_view s, std::string_view needle) {
   const std::size_t at = Searcher(needle).FindLast(s);
   if (at == std::string_view::npos) return std::nullopt;
-  return Utf16Length(s.substr(0, at));
+  return UnitsBefore(s, at);
 }
 
 }  // namespace velmora::text

@@ -89,6 +89,7 @@ TEST(Utf16IndexTest, PositionsInUnits) {
       {"ab", "abc", std::nullopt, std::nullopt},
       {"año", "", 0, 3},
       {"\xFF" "b", "b", 1, 1},
+      {kEmoji + "\x80", "\x80", 2, 2},  // a broken needle matching inside a character
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Utf16IndexOf(c.text, c.needle), c.first) << c.text << " / " << c.needle;
