@@ -14,6 +14,11 @@
 //   optional: static constexpr bool kHojaPrimero = true;   sheet, legend and title first
 //   optional: static constexpr const char* kSeparador = ...;   another pass separator
 //   optional: MaybeText pistaFinal;            the last pass's hint, when not "nohay"
+//   optional: std::string LineaCambio();       unit-conversion problems (first code
+//                                              "cambio"): the line of the value to convert,
+//                                              written in place of the first sought line
+//
+// The last variant drawn is kept in `random`, or in `r` by the classes that lack `random`.
 
 #include <array>
 #include <cstddef>
@@ -150,7 +155,7 @@ struct Protocolo {
   static std::string LineasBuscadas(E& ex) {
     constexpr bool tres = requires { ex.incognita3; };
     std::string lineas;
-    if (ex.incognita1) lineas += Simbolo(ex, ex.incognita1) + R"(= ?\\)";
+    lineas += PrimeraBuscada(ex);
     if (ex.incognita2) lineas += Simbolo(ex, ex.incognita2) + (tres ? R"(=?\\)" : "=?");
     if constexpr (tres)
       if (ex.incognita3) lineas += Simbolo(ex, ex.incognita3) + "=?";
@@ -173,8 +178,16 @@ struct Protocolo {
 
   template <class E>
   static int& UltimaVariante(E& ex) {
-    if constexpr (requires { ex.r; }) return ex.r;
-    else return ex.random;
+    // `r` is the radius in the circular-motion classes, which keep their variant in `random`.
+    if constexpr (requires { ex.random; }) return ex.random;
+    else return ex.r;
+  }
+
+  template <class E>
+  static std::string PrimeraBuscada(E& ex) {
+    if constexpr (requires { ex.LineaCambio(); })
+      if (Is(ex.incognita1, "cambio")) return ex.LineaCambio();
+    return ex.incognita1 ? Simbolo(ex, ex.incognita1) + R"(= ?\\)" : std::string();
   }
 
   template <class E>
