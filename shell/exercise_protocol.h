@@ -14,6 +14,8 @@
 //   optional: static constexpr bool kHojaPrimero = true;   sheet, legend and title first
 //   optional: static constexpr const char* kSeparador = ...;   another pass separator
 //   optional: MaybeText pistaFinal;            the last pass's hint, when not "nohay"
+//   optional: MaybeText pistaInicial;          the first pass's hint when set; unset:
+//                                              the second sought code
 //   optional: std::string LineaCambio();       unit-conversion problems (first code
 //                                              "cambio"): the line of the value to convert,
 //                                              written in place of the first sought line
@@ -197,7 +199,7 @@ struct Protocolo {
       else return kSeparadorConBlanco;
     }();
     if constexpr (E::kPases == Pases::DosConPista || E::kPases == Pases::TresConPista) {
-      ex.ResolverEnunciado(ex.incognita1, ex.incognita2);
+      ex.ResolverEnunciado(ex.incognita1, PistaInicial(ex));
       if constexpr (requires { ex.cambio1; }) {
         if (ex.cambio1) ex.CambiarValor(ex.cambio1, ex.cambiovalor1);
         if (ex.cambio2) ex.CambiarValor(ex.cambio2, ex.cambiovalor2);
@@ -218,6 +220,13 @@ struct Protocolo {
     } else {
       ex.ResolverEnunciado();
     }
+  }
+
+  template <class E>
+  static const MaybeText& PistaInicial(E& ex) {
+    if constexpr (requires { ex.pistaInicial; })
+      if (ex.pistaInicial) return ex.pistaInicial;
+    return ex.incognita2;
   }
 
   template <class E>
