@@ -19,6 +19,9 @@
 //   optional: std::string LineaCambio();       unit-conversion problems (first code
 //                                              "cambio"): the line of the value to convert,
 //                                              written in place of the first sought line
+//   optional fields: `datos` (no field: the class builds its data block itself) and
+//                    `Resultado` (no field: its solver sends the result, before the
+//                    derivation)
 //
 // The last variant drawn is kept in `random`, or in `r` by the classes that lack `random`.
 
@@ -125,13 +128,14 @@ struct Protocolo {
     if (ex.IdiomaActual == 0) ex.enunciadoBase = ex.enunciadoIngles;
     Enviar(ex, &Organizador::RecibirEnunciado, ex.enunciadoBase);
     ex.PasoPaso = kAbrir;
-    ex.datos = std::string();
-    ex.Resultado = std::string();
+    if constexpr (requires { ex.datos; }) ex.datos = std::string();
+    if constexpr (requires { ex.Resultado; }) ex.Resultado = std::string();
     ex.EscribirDatos();
     Resolver(ex);
     ex.PasoPaso += kCerrar;
     Enviar(ex, &Organizador::RecibirPasoPaso, ex.PasoPaso);
-    Enviar(ex, &Organizador::RecibirResultado, ex.Resultado);
+    // A class without a `Resultado` field has its solver send the result itself.
+    if constexpr (requires { ex.Resultado; }) Enviar(ex, &Organizador::RecibirResultado, ex.Resultado);
   }
 
   // The data block: a line per listed datum, then a line per set sought slot.
