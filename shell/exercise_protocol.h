@@ -19,6 +19,9 @@
 //   optional: std::string LineaCambio();       unit-conversion problems (first code
 //                                              "cambio"): the line of the value to convert,
 //                                              written in place of the first sought line
+//   optional: void PasoInicial();              a step solved before the first pass (the
+//                                              projectile's launch-speed components); it
+//                                              appends its own separator
 //   optional fields: `datos` (no field: the class builds its data block itself) and
 //                    `Resultado` (no field: its solver sends the result, before the
 //                    derivation)
@@ -64,7 +67,7 @@ enum class Listado {
 // One datum of the data block, in the class's order.
 template <class E>
 struct Dato {
-  const char* codigo;
+  const char* codigo;  // null: listed by the test on its value alone
   const char* etiqueta;  // ends in " = "
   float E::*valor;
   MaybeText E::*unidad;
@@ -202,6 +205,7 @@ struct Protocolo {
       if constexpr (requires { E::kSeparador; }) return E::kSeparador;
       else return kSeparadorConBlanco;
     }();
+    if constexpr (requires { ex.PasoInicial(); }) ex.PasoInicial();
     if constexpr (E::kPases == Pases::DosConPista || E::kPases == Pases::TresConPista) {
       ex.ResolverEnunciado(ex.incognita1, PistaInicial(ex));
       if constexpr (requires { ex.cambio1; }) {
@@ -241,6 +245,7 @@ struct Protocolo {
 
   template <class E>
   static bool Buscado(E& ex, const char* codigo) {
+    if (!codigo) return false;
     bool buscado = Is(ex.incognita1, codigo) || Is(ex.incognita2, codigo);
     if constexpr (requires { ex.incognita3; }) buscado = buscado || Is(ex.incognita3, codigo);
     return buscado;

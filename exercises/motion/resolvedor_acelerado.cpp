@@ -124,6 +124,11 @@ void ResolvedorAcelerado::Elegir(const Eleccion& propia, Rama (*estandar)(const 
 }
 
 void ResolvedorAcelerado::Resolver(Rama rama) {
+  if (const auto entrega = campos_.entregas.find(rama); entrega != campos_.entregas.end()) {
+    entrega->second.operacion();
+    Anotar(entrega->second.objetivo);
+    return;
+  }
   const DefinicionRama& def = Definicion(rama);
   const auto formula = copia_.formula.find(rama);
   if (formula == copia_.formula.end()) throw std::logic_error("accelerated solver copy lacks a formula line");
@@ -138,8 +143,13 @@ void ResolvedorAcelerado::Resolver(Rama rama) {
     paso += Escribir(def.raiz);
     objetivo = conv.EliminarDecimal(std::sqrt(objetivo));
   }
-  const std::string resultado = Escribir({H(def.objetivo), VU(def.objetivo), L(R"(\\)")});
-  paso += resultado;
+  Anotar(def.objetivo);
+}
+
+// The result line, to the derivation and to the result.
+void ResolvedorAcelerado::Anotar(Rol objetivo) {
+  const std::string resultado = Escribir({H(objetivo), VU(objetivo), L(R"(\\)")});
+  *campos_.PasoPaso += resultado;
   *campos_.Resultado += resultado;
 }
 

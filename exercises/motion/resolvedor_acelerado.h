@@ -91,6 +91,13 @@ struct CopiaAcelerada {
   std::map<Rama, DefinicionRama> propias = {};
 };
 
+// A branch handed over to an operation of the class: the operation writes the lines and
+// the value, the set then adds the target's result line.
+struct Entrega {
+  Rol objetivo;
+  std::function<void()> operacion;
+};
+
 // The class's fields the set reads and writes.
 struct CamposAcelerados {
   std::array<float*, kRoles> valor{};
@@ -98,6 +105,8 @@ struct CamposAcelerados {
   std::string* PasoPaso = nullptr;
   std::string* Resultado = nullptr;
   Convertidor* conv = nullptr;
+  // Bound with the fields because the operations belong to the instance.
+  std::map<Rama, Entrega> entregas = {};
 };
 
 // The time rule of the copies in free fall and circular motion: the root formula when the
@@ -115,10 +124,12 @@ class ResolvedorAcelerado {
   void ResolverT(const MaybeText& faltante);
 
   // Runs one branch: formula line, value truncated into its target, substituted line
-  // (and root line), result line to the derivation and to the result.
+  // (and root line), result line to the derivation and to the result. A handed-over
+  // branch runs the class's operation instead of the first three.
   void Resolver(Rama rama);
 
  private:
+  void Anotar(Rol objetivo);
   void Elegir(const Eleccion& propia, Rama (*estandar)(const MaybeText&), const MaybeText& faltante);
   Valores Leer() const;
   std::string Escribir(const std::vector<Pieza>& piezas) const;
