@@ -1,0 +1,120 @@
+#include "exercises/motion/caida_libre.h"
+
+#include "exercises/motion/caida_libre_texts.h"
+#include "platform/numbers/number_text.h"
+#include "shell/exercise_template.h"
+
+namespace velmora {
+namespace {
+
+using numbers::ToText;
+
+const MaybeText kMs = std::string("m/s");
+const MaybeText kMs2 = std::string("m/s²");
+const MaybeText kS = std::string("s");
+const MaybeText kM = std::string("m");
+constexpr float kG = 9.8f;
+
+}  // namespace
+
+const Nombres CaidaLibre::kNombres = caida_libre::kNombres;
+
+CaidaLibre::CaidaLibre(services::Services& services)
+    : conv(services),
+      resolvedor(caida_libre::kCopia, {{&e, &v, &vi, &a, &t, nullptr},
+                                       {&eu, &vu, &viu, &au, &tu, nullptr},
+                                       &PasoPaso,
+                                       &Resultado,
+                                       &conv}) {
+  Protocolo::Nombrar(*this);
+}
+
+void CaidaLibre::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+
+void CaidaLibre::Plantear(int variante) {
+  auto& random = services().random;
+  auto entero = [&](int min, int max) { return static_cast<float>(random.Range(min, max)); };
+  const Frases& frases = caida_libre::kEnunciados[variante - 1];
+  auto componer = [&](std::initializer_list<std::string> valores) {
+    enunciadoBase = Componer(frases.es, valores);
+    enunciadoIngles = Componer(frases.en, valores);
+  };
+  eu = kM, vu = kMs, viu = kMs, au = kMs2, tu = kS;
+  switch (variante) {
+    case 1:
+      // Dropped from rest: only the time is sought, and no final speed is listed.
+      e = entero(100, 300);
+      vi = 0, v = 0, vu.reset();
+      t = 0, a = kG;
+      incognita1 = "t", incognita2.reset();
+      componer({ToText(e)});
+      break;
+    case 2:
+      vi = conv.EliminarDecimal(entero(1, 20));
+      e = entero(600, 900);
+      v = 0, t = 0, a = kG;
+      incognita1 = "v", incognita2 = "t";
+      componer({ToText(e), ToText(vi)});
+      break;
+    case 3:
+      // Thrown upward: g opposes the motion and the body stops at the top.
+      vi = conv.EliminarDecimal(entero(10, 30));
+      v = 0, t = 0, e = 0, a = -kG;
+      incognita1 = "e", incognita2 = "t";
+      componer({ToText(vi)});
+      break;
+    default: {
+      t = entero(3, 8);
+      const int t2 = random.Range(8, 20);
+      e = 4000, vi = 0, v = 0, a = kG;
+      incognita1 = "v", incognita2 = "v";
+      // The second pass: the same fall at the later time.
+      cambio1 = "t", cambiovalor1 = static_cast<float>(t2);
+      cambio2 = "v", cambiovalor2 = 0;
+      componer({ToText(t), ToText(t2)});
+      break;
+    }
+  }
+}
+
+void CaidaLibre::EscribirDatos() {
+  static constexpr std::array<Dato<CaidaLibre>, 5> kDatos{{
+      {"e", "e = ", &CaidaLibre::e, &CaidaLibre::eu},
+      {"v", "v = ", &CaidaLibre::v, &CaidaLibre::vu},
+      {"vi", "v₀ = ", &CaidaLibre::vi, &CaidaLibre::viu},
+      {"a", "g = ", &CaidaLibre::a, &CaidaLibre::au},
+      {"t", "t = ", &CaidaLibre::t, &CaidaLibre::tu},
+  }};
+  Protocolo::EscribirDatos(*this, kDatos, Listado::ConUnidadNoBuscado);
+}
+
+void CaidaLibre::ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2) {
+  if (Is(faltante, "e")) ResolverE(faltante2);
+  else if (Is(faltante, "v")) ResolverV(faltante2);
+  else if (Is(faltante, "vi")) ResolverVi(faltante2);
+  else if (Is(faltante, "a")) ResolverA(faltante2);
+  else if (Is(faltante, "t")) ResolverT(faltante2);
+}
+
+void CaidaLibre::CambiarValor(const MaybeText& cambio, float cambiovalor) {
+  if (Is(cambio, "e")) e = cambiovalor;
+  else if (Is(cambio, "v")) v = cambiovalor;
+  else if (Is(cambio, "vi")) vi = cambiovalor;
+  else if (Is(cambio, "a")) a = cambiovalor;
+  else if (Is(cambio, "t")) t = cambiovalor;
+}
+
+void CaidaLibre::CrearFormulas() {
+  Protocolo::Enviar(*this, &Organizador::PublicarFormulas, std::string(caida_libre::kFormulario));
+}
+
+void CaidaLibre::CrearUnidades() {
+  Protocolo::Enviar(*this, &Organizador::RecibirUnidades,
+                    std::string(IdiomaActual != 0 ? caida_libre::kUnidadesEs : caida_libre::kUnidadesEn));
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterExercise<CaidaLibre>("CaidaLibre");
+}
+
+}  // namespace velmora

@@ -1,0 +1,76 @@
+#pragma once
+// The texts of the free fall exercise, in the order the class uses them.
+
+#include "exercises/motion/resolvedor_acelerado.h"
+#include "shell/compose.h"
+#include "shell/exercise_protocol.h"
+
+namespace velmora::caida_libre {
+
+inline constexpr Nombres kNombres{"Caida Libre", "Free fall motion", "CaidaLibre"};
+
+// Statements 1 to 4; the values between the fragments are given by the class.
+inline const Frases kEnunciados[4] = {
+    // 1: e
+    {{"Scar deja caer a Mufasa desde un risco de ",
+      " metros. Calcular el tiempo que tarda el leon en llegar al suelo. "},
+     {"Scar drops Mufasa from a cliff of ", " meters. Calculate the time it takes for the lion to reach the ground. "}},
+    // 2: e, vi
+    {{"Desde ", " metros de altura se lanza hacia el suelo un Nokia con una velocidad inicial de ",
+      "m/s. Calcular la velocidad que tiene el Nokia justo antes de destrozar el suelo y el tiempo que tarda en "
+      "llegar."},
+     {"From ", " meters high, a Nokia is launched towards the ground with an initial speed of ",
+      "m/s. Calculate the speed that the Nokia has just before destroying the ground and the time it takes to "
+      "arrive."}},
+    // 3: vi
+    {{"Se lanza un muslo de KFC hacia arriba con una velocidad de ",
+      " m/s. Halla la altura máxima y el tiempo que tarda desde ese punto en llegar a ti."},
+     {"A KFC thigh is thrown upward with a speed of ",
+      " m/s. Find the maximum height and the time it takes from that point to reach you."}},
+    // 4: t, T2
+    {{"Una niña deja caer su Barbie edicion limitada desde su helicoptero privado que está a 4000 metros de la "
+      "altura sobre el suelo. Calcular la velocidad que tendra a los ",
+      " segundos y a los ", " segundos."},
+     {"A girl drops her limited edition Barbie from her private helicopter that is 4000 meters above the ground. "
+      "Calculate the speed it will have at ",
+      " seconds and at ", " seconds."}},
+};
+
+inline constexpr const char* kFormulario =
+    R"(COMe&=\frac{v + v₀}{2}\cdot{t}\\COMe&=v₀t + \frac{gt²}{2}\\IZQv²&=v₀²+2ge\\DERv&=v₀+gt\\)";
+
+inline constexpr const char* kUnidadesEn =
+    R"(Magnitudes and Units:\\v₀ = Initial velocity (m/s)\\v = Final velocity (m/s)\\t = Time (s)\\g = Gravity (m/s²)\\e = Space or Distance (m)\\)";
+inline constexpr const char* kUnidadesEs =
+    R"(Magnitudes y Unidades:\\v₀ = Velocidad inicial (m/s)\\v = Velocidad final (m/s)\\t = Tiempo (s)\\g = Gravedad (m/s²)\\e = Espacio o Distancia (m)\\)";
+
+// The solver set as this exercise carries it: g for the acceleration, "&=" without
+// blanks, the default speed lines joined, and the time by the root when v₀ is 0.
+inline const motion::CopiaAcelerada kCopia{
+    .simbolo = {"e", "v", "v₀", "g", "t", ""},
+    .cuadradoV = "v²",
+    .cuadradoVi = "v₀²",
+    .relacion = "&=",
+    .formula = {
+        {motion::Rama::E_SinV, R"(e&=v₀t + \frac{gt²}{2}\\)"},
+        {motion::Rama::E_SinT, R"(e&=\frac{v² - v₀²}{2g}\\)"},
+        {motion::Rama::E_SinA, R"(e&=\frac{v + v₀}{2}\cdot{t}\\)"},
+        {motion::Rama::V_SinA, R"(v&=\frac{2e}{t} - v₀\\)"},
+        {motion::Rama::V_SinT, R"(v²&=v₀²+2ge\\)"},
+        {motion::Rama::V_SinE, R"(v&=v₀+gt\\)"},
+        {motion::Rama::Vi_SinA, R"(v₀&=\frac{2e}{t} -{v}\\)"},
+        {motion::Rama::Vi_SinV, R"(v₀&=\frac{e}{t} -{\frac{gt²}{2}}\\)"},
+        {motion::Rama::Vi_SinT, R"(v₀²&=v² -{2ge}\\)"},
+        {motion::Rama::Vi_SinE, R"(v₀&=v -{gt}\\)"},
+        {motion::Rama::A_SinT, R"(g&=\frac{v² - v₀²}{2e}\\)"},
+        {motion::Rama::A_SinV, R"(g&=\frac{2e - 2v₀t}{t²}\\)"},
+        {motion::Rama::A_SinE, R"(g&=\frac{v - v₀}{t}\\)"},
+        {motion::Rama::T_SinA, R"(t&=\frac{2e}{v+v₀}\\)"},
+        {motion::Rama::T_SinE, R"(t&=\frac{v -{v₀}}{g}\\)"},
+        {motion::Rama::T_Raiz, R"(t&=\sqrt[2]{\frac{2e}{g}}\\)"},
+    },
+    .juntas = true,
+    .elegirT = motion::TiempoConRaiz,
+};
+
+}  // namespace velmora::caida_libre

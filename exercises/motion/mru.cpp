@@ -1,0 +1,163 @@
+#include "exercises/motion/mru.h"
+
+#include <optional>
+
+#include "exercises/motion/mru_texts.h"
+#include "platform/numbers/number_text.h"
+#include "shell/compose.h"
+#include "shell/exercise_template.h"
+
+namespace velmora {
+namespace {
+
+using numbers::ToText;
+
+// The distance and time units of a speed unit, split at its first "/".
+struct PartesVelocidad {
+  std::string distancia;
+  std::string tiempo;
+};
+
+// None for a unit without "/" (or no unit): such a speed is taken as it stands.
+std::optional<PartesVelocidad> Partes(const MaybeText& vu) {
+  if (!vu) return std::nullopt;
+  const std::size_t barra = vu->find(mru::kSeparadorUnidad);
+  if (barra == std::string::npos) return std::nullopt;
+  return PartesVelocidad{vu->substr(0, barra), vu->substr(barra + 1)};
+}
+
+}  // namespace
+
+const Nombres MRU::kNombres = mru::kNombres;
+
+MRU::MRU(services::Services& services) : conv(services) { Protocolo::Nombrar(*this); }
+
+void MRU::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+
+void MRU::Plantear(int variante) {
+  auto entero = [&](int min, int max) { return static_cast<float>(services().random.Range(min, max)); };
+  const Frases& frases = mru::kEnunciados[variante - 1];
+  auto componer = [&](std::initializer_list<std::string> valores) {
+    enunciadoBase = Componer(frases.es, valores);
+    enunciadoIngles = Componer(frases.en, valores);
+  };
+  switch (variante) {
+    case 1:
+      e = entero(20, 250), eu = "km";
+      v = entero(20, 120), vu = "km/h";
+      t = 0, tu = "h";
+      componer({ToText(v), Shown(vu), ToText(e), Shown(eu)});
+      break;
+    case 2:
+      e = entero(10, 100), eu = "m";
+      t = entero(5, 30), tu = "s";
+      v = 0, vu = "cm/min";
+      componer({ToText(t), Shown(tu), ToText(e), Shown(eu)});
+      break;
+    case 3:
+      t = entero(2, 8), tu = "h";
+      v = entero(40, 80), vu = "m/s";
+      e = 0, eu.reset();
+      componer({ToText(v), Shown(vu), ToText(t)});
+      break;
+    case 4:
+      e = entero(100, 200), eu = "km";
+      t = 20, tu = "min";
+      v = 0, vu.reset();
+      componer({ToText(e)});
+      break;
+    default:
+      // Half the race and the turtle's speed; the statement tells the whole race and the rabbit.
+      e = entero(150, 300), eu = "m";
+      v = entero(5, 30), vu = "m/s";
+      t = 0, tu.reset();
+      componer({ToText(e + e), Shown(eu), ToText(v * 10.0f), Shown(vu)});
+      break;
+  }
+}
+
+// Built before solving: the data and units as drawn.
+void MRU::EscribirDatos() {
+  std::string datos;
+  if (v == 0.0f) datos = Componer(mru::kDatosSinV, {ToText(e), Shown(eu), ToText(t), Shown(tu)});
+  else if (e != 0.0f) datos = Componer(mru::kDatosSinT, {ToText(e), Shown(eu), ToText(v), Shown(vu)});
+  else datos = Componer(mru::kDatosSinE, {ToText(v), Shown(vu), ToText(t), Shown(tu)});
+  Protocolo::Enviar(*this, &Organizador::RecibirDatos, datos);
+}
+
+// The sought quantity is the one the variant set to 0.
+void MRU::ResolverEnunciado() {
+  PasoPaso = kAbrir;
+  if (e == 0.0f) ResolverE();
+  else if (v != 0.0f) ResolverT();
+  else ResolverV();
+}
+
+void MRU::ResolverE() {
+  // The time takes the speed's time unit; the distance comes out in its distance unit.
+  if (const auto partes = Partes(vu)) {
+    if (tu != partes->tiempo) Convertir(t, tu, partes->tiempo);
+    eu = partes->distancia;
+  }
+  PasoPaso += mru::kFormulaE;
+  e = v * t;
+  e = conv.EliminarDecimal(e);
+  PasoPaso += Componer(mru::kSustitucionE, {ToText(v), Shown(vu), ToText(t), Shown(tu)});
+  Escribir(mru::kSimboloE, e, eu);
+}
+
+void MRU::ResolverV() {
+  if (vu) {
+    // Both conversions are made; one between equal units adds an empty line.
+    if (const auto partes = Partes(vu)) {
+      Convertir(e, eu, partes->distancia);
+      Convertir(t, tu, partes->tiempo);
+    }
+  } else {
+    vu = Shown(eu) + mru::kSeparadorUnidad + Shown(tu);
+  }
+  PasoPaso += mru::kFormulaV;
+  v = e / t;
+  v = conv.EliminarDecimal(v);
+  PasoPaso += Componer(mru::kSustitucionV, {ToText(e), Shown(eu), ToText(t), Shown(tu)});
+  Escribir(mru::kSimboloV, v, vu);
+}
+
+void MRU::ResolverT() {
+  // The distance takes the speed's distance unit; the time comes out in its time unit.
+  if (const auto partes = Partes(vu)) {
+    if (eu != partes->distancia) Convertir(e, eu, partes->distancia);
+    tu = partes->tiempo;
+  }
+  PasoPaso += mru::kFormulaT;
+  t = e / v;
+  t = conv.EliminarDecimal(t);
+  PasoPaso += Componer(mru::kSustitucionT, {ToText(e), Shown(eu), ToText(v), Shown(vu)});
+  Escribir(mru::kSimboloT, t, tu);
+}
+
+void MRU::Convertir(float& x, MaybeText& unidad, const MaybeText& hacia) {
+  x = conv.Convertir(x, unidad, hacia);
+  unidad = hacia;
+  PasoPaso += Shown(conv.UltimoPasoPaso);
+}
+
+// The result line closes the derivation without a break; the screen gets it without "&".
+void MRU::Escribir(const char* simbolo, float valor, const MaybeText& unidad) {
+  const std::string valorUnidad = ToText(valor) + Shown(unidad);
+  PasoPaso += simbolo + std::string(mru::kRelacion) + valorUnidad;
+  Protocolo::Enviar(*this, &Organizador::RecibirResultado, simbolo + std::string(mru::kIgual) + valorUnidad);
+}
+
+void MRU::CrearFormulas() { Protocolo::Enviar(*this, &Organizador::PublicarFormulas, std::string(mru::kFormulario)); }
+
+void MRU::CrearUnidades() {
+  Protocolo::Enviar(*this, &Organizador::RecibirUnidades,
+                    std::string(IdiomaActual != 0 ? mru::kUnidadesEs : mru::kUnidadesEn));
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = RegisterExercise<MRU>("MRU");
+}
+
+}  // namespace velmora

@@ -1,0 +1,70 @@
+#pragma once
+// The texts of the uniform linear motion exercise, in the order the class uses them.
+
+#include <vector>
+
+#include "shell/compose.h"
+#include "shell/exercise_protocol.h"
+
+namespace velmora::mru {
+
+inline constexpr Nombres kNombres{"Movimiento Rectilineo Uniforme", "Uniform line motion", "MRU"};
+
+inline constexpr const char* kFormulario = R"(IZQv=\frac{e}{t}\\DERt=\frac{e}{v}\\COMe=vt\\)";
+
+inline constexpr const char* kUnidadesEn =
+    R"(Magnitudes and Units:\\v = Velocity (m/s)\\t = Time (s)\\e = Space or Distance (m)\\)";
+inline constexpr const char* kUnidadesEs =
+    R"(Magnitudes y Unidades:\\v = Velocidad (m/s)\\t = Tiempo (s)\\e = Espacio o Distancia (m)\\)";
+
+// Statements 1 to 5; the values between the fragments are given by the class.
+inline const Frases kEnunciados[5] = {
+    // 1: v, vu, e, eu
+    {{"Si Goku esta volando a ", "", " ¿Cuánto tiempo tardara en recorrer ", "", "?"},
+     {"If Goku is flying at ", "", ", how long will it take to travel ", "", "?"}},
+    // 2: t, tu, e, eu
+    {{"Scooby Doo en ", "", " corre ", "",
+      " para comprar Scooby Galletas, ¿Cuál es su velocidad media? Calculalo en cm/min"},
+     {"Scooby Doo in ", "", " runs ", "", " to buy Scooby Cookies, what is his average speed? Calculate it in cm/min"}},
+    // 3: v, vu, t
+    {{"Si una mujer roba una lancha y escapa del pais a ", "", " ¿Cuánta distancia habra recorrido en ", " horas?"},
+     {"If a woman steals a boat and escapes from the country to ", "",
+      " How much distance would she have traveled in ", " hours?"}},
+    // 4: e
+    {{"El amor de tu vida esta en un aeropuerto a una distancia de ",
+      " km a punto de irse para siempre. ¿A que velocidad media habra que ir para llegar en solo 20 minutos y asi "
+      "poder detenerle?"},
+     {"The love of your life is at an airport at a distance of ",
+      " km"
+      " about to leave forever. What average speed would you have to go to arrive in just 20 minutes and thus be "
+      "able to stop him?"}},
+    // 5: 2e, eu, 10v, vu
+    {{"Hoy hay una carrera de ", "", ", si el conejo corre a ", "",
+      " y la tortuga va 10 veces mas lento que el conejo, ¿Cuánto tiempo tardara en llegar hasta la mitad del "
+      "recorrido la tortuga?"},
+     {"Today there is a race of ", "", ", if the rabbit runs at ", "",
+      " and the turtle is going 10 times slower than the rabbit, how long will it take to get there? until the "
+      "turtle is halfway there?"}},
+};
+
+// The three data blocks, chosen by which datum is 0; values and units between the fragments.
+inline const std::vector<const char*> kDatosSinV = {"e = ", "", R"(\\t = )", "", R"(\\v = ?)"};
+inline const std::vector<const char*> kDatosSinT = {"e = ", "", R"(\\v = )", "", R"(\\t = ?)"};
+inline const std::vector<const char*> kDatosSinE = {"v = ", "", R"(\\t = )", "", R"(\\e = ?)"};
+
+// The solvers' lines: formula, substituted fragments, result heads.
+inline constexpr const char* kFormulaE = R"(e&=v\cdot{t}\\)";
+inline constexpr const char* kFormulaV = R"(v&=\frac{e}{t}\\)";
+inline constexpr const char* kFormulaT = R"(t&=\frac{e}{v}\\)";
+inline const std::vector<const char*> kSustitucionE = {"e&=", "", R"(\cpoint)", "", R"(\\)"};
+inline const std::vector<const char*> kSustitucionV = {R"(v&=\frac{)", "", "}{", "", R"(}\\)"};
+inline const std::vector<const char*> kSustitucionT = {R"(t&=\frac{)", "", "}{", "", R"(}\\)"};
+inline constexpr const char* kSimboloE = "e";
+inline constexpr const char* kSimboloV = "v";
+inline constexpr const char* kSimboloT = "t";
+inline constexpr const char* kRelacion = "&=";  // in the derivation
+inline constexpr const char* kIgual = "=";      // in the result sent
+// A speed unit is a distance unit, this separator and a time unit.
+inline constexpr char kSeparadorUnidad = '/';
+
+}  // namespace velmora::mru
