@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,11 @@ std::string Quote(const std::string& arg) {
 HeadlessRun Headless(const std::vector<std::string>& args) {
   std::string command = Quote(VELMORA_HEADLESS_PATH);
   for (const auto& a : args) command += " " + Quote(a);
-  const std::string errFile = testing::TempDir() + "/headless-stderr.txt";
+  // A file of its own: tests of several processes run at once.
+  std::string pattern = testing::TempDir() + "/headless-stderr-XXXXXX";
+  const int fd = mkstemp(pattern.data());
+  if (fd >= 0) close(fd);
+  const std::string errFile = pattern;
   command += " 2>" + Quote(errFile);
   HeadlessRun run{};
   FILE* pipe = popen(command.c_str(), "r");
@@ -38,6 +44,7 @@ HeadlessRun Headless(const std::vector<std::string>& args) {
     while ((n = fread(buf.data(), 1, buf.size(), err)) > 0) run.err.append(buf.data(), n);
     fclose(err);
   }
+  std::remove(errFile.c_str());
   return run;
 }
 
