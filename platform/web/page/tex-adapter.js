@@ -60,7 +60,7 @@ const SUBSCRIPTS = new Map(Object.entries({
 const MATH_SYMBOLS = new Map(Object.entries({
   'µ': '\\mu', '∆': '\\Delta', '√': '\\surd', '′': "'", '″': "''", '‐': '-', '‑': '-',
   '‒': '-', '–': '-', '—': '-', '―': '-', '½': '\\tfrac{1}{2}', '¼': '\\tfrac{1}{4}',
-  '¾': '\\tfrac{3}{4}', '¿': '\\text{?`}', '¡': '\\text{!`}', '∕': '/', '∶': ':', '∅': '\\emptyset',
+  '¾': '\\tfrac{3}{4}', '∕': '/', '∶': ':', '∅': '\\emptyset',
   '∥': '\\parallel', '⊥': '\\perp', '⋆': '\\star', '•': '\\bullet', '‖': '\\Vert',
 }));
 // Characters KaTeX's text mode has no glyph for but its math mode has.
@@ -68,7 +68,6 @@ const TEXT_AS_MATH = new Set(['§', '¶', '±', '×', '÷', '¬', '²', '³', '�
 const TEXT_SPECIALS = new Map(Object.entries({
   '\\': '\\textbackslash{}', '{': '\\{', '}': '\\}', '#': '\\#', '$': '\\$', '%': '\\%',
   '&': '\\&', '_': '\\_', '~': '\\textasciitilde{}', '^': '\\textasciicircum{}',
-  '¿': '?`', '¡': '!`',
 }));
 
 /* CHARACTER CLASSES */
@@ -177,11 +176,13 @@ function parseSegment(text) {
 }
 
 const isCh = (node, v) => node !== undefined && node.t === 'ch' && (v === undefined || node.v === v);
-const isSpace = (node) => isCh(node) && (node.v === ' ' || node.v === '\t' || node.v === '\n' || node.v === '\r');
+// Invisible characters count as blanks, so that they separate nothing in math.
+const isSpace = (node) => isCh(node) && (node.v === ' ' || isInvisible(node.v));
 
 /* PROSE: runs of words that must keep their blanks */
 
 const isWordChar = (node) => isCh(node) && isLatinLetter(node.v);
+const OPENING_MARKS = '¿¡"“‘«';
 const isPunct = (node) => isCh(node) && '.,:;!?'.includes(node.v);
 // Something math mode sets without space of its own after or before it.
 function isOrdinary(node) {
@@ -259,6 +260,7 @@ function findProse(nodes) {
     }
     let start = tokens[0].start;
     let end = tokens[tokens.length - 1].through;
+    while (start > 0 && isCh(nodes[start - 1]) && OPENING_MARKS.includes(nodes[start - 1].v)) start--;
     // Blanks between the run and an ordinary symbol are kept inside the text, where
     // math mode would drop them.
     let k = start;
@@ -463,8 +465,10 @@ function convertMath(nodes, alignment) {
         continue;
       }
       if (c === "'") {
-        if (out.scripts.sup) out.atom('{}');
+        // A prime is a superscript: after another one it needs a base of its own.
+        if (out.scripts.sup && !out.toString().endsWith("'")) out.atom('{}');
         out.push("'");
+        out.scripts.sup = true;
         i++;
         continue;
       }
@@ -476,7 +480,7 @@ function convertMath(nodes, alignment) {
           arg += piece.startsWith('\\') ? piece + ' ' : piece;
           i++;
         }
-        out.script(scripts === SUPERSCRIPTS ? 'sup' : 'sub', arg);
+        out.script(scripts === SUPERSCRIPTS ? 'sup' : 'sub', arg.trimEnd());
         continue;
       }
     }
