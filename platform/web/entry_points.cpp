@@ -1,0 +1,115 @@
+// The module's entry points, called by the page through ccall/cwrap. Everything runs on
+// the page's one thread: a tap or a keystroke is handled whole before the next frame.
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/numbers/culture.h"
+#include "platform/scene/elements.h"
+#include "platform/web/web_app.h"
+
+namespace {
+
+using velmora::web::WebApp;
+
+std::unique_ptr<WebApp> app;
+std::string changes;
+
+// A fault in one event must not take the page down with it: it is logged and the app
+// goes on with the next event.
+template <class Work>
+void Guarded(const char* what, Work&& work) {
+  if (!app) return;
+  try {
+    work(*app);
+  } catch (const std::exception& e) {
+    app->log.Write(std::string("velmora-web: ") + what + " failed: " + e.what());
+  } catch (...) {
+    app->log.Write(std::string("velmora-web: ") + what + " failed");
+  }
+}
+
+velmora::numbers::Culture DeviceCulture(const char* name, const char* separator) {
+  std::string culture = name && *name ? name : "en-US";
+  velmora::numbers::Culture device = velmora::numbers::CultureByName(culture);
+  // The browser's own separator for that language wins over the table's, when it is
+  // one plausible character (never a digit, a sign or a blank).
+  const std::string sep = separator ? separator : "";
+  if (!sep.empty() && sep.size() <= 4 && sep.find_first_of("0123456789+- \t") == std::string::npos)
+    device.decimalSeparator = sep;
+  return device;
+}
+
+velmora::scene::Object* Find(int id) { return app ? app->scene.FindById(id) : nullptr; }
+
+}  // namespace
+
+extern "C" {
+
+// Builds the app for the device's culture and loads the menu. `seedHigh`/`seedLow`:
+// the two halves of the random seed the page drew from crypto.getRandomValues.
+EMSCRIPTEN_KEEPALIVE void velmora_start(const char* culture, const char* separator, std::uint32_t seedHigh,
+                                        std::uint32_t seedLow) {
+  if (app) return;
+  velmora::numbers::SetCurrentCulture(DeviceCulture(culture, separator));
+  const std::uint64_t seed = (static_cast<std::uint64_t>(seedHigh) << 32) | seedLow;
+  app = std::make_unique<WebApp>(culture ? culture : "", seed);
+  Guarded("start", [](WebApp& a) {
+    a.scene.LoadScreen("Menu");
+    a.scene.EndEvent();
+  });
+}
+
+// One animation frame; `seconds` since the last one.
+EMSCRIPTEN_KEEPALIVE void velmora_frame(double seconds) {
+  // A tab in the background sends no frames; the clock does not jump by the time away.
+  if (!(seconds >= 0)) seconds = 0;
+  if (seconds > 0.25) seconds = 0.25;
+  Guarded("frame", [seconds](WebApp& a) { a.scene.Frame(seconds); });
+}
+
+// A tap or a click (or Enter/Space) on the object's button.
+EMSCRIPTEN_KEEPALIVE void velmora_tap(int id) {
+  Guarded("tap", [id](WebApp& a) {
+    if (auto* object = Find(id); object && object->activeInHierarchy())
+      if (auto* button = object->GetComponent<velmora::scene::Button>()) button->Press();
+    a.scene.EndEvent();
+  });
+}
+
+// The whole new text of the input field, in UTF-8.
+EMSCRIPTEN_KEEPALIVE void velmora_type(int id, const char* text) {
+  Guarded("type", [id, text](WebApp& a) {
+    if (auto* object = Find(id); object && object->activeInHierarchy())
+      if (auto* field = object->GetComponent<velmora::scene::InputField>()) field->Type(text ? text : "");
+    a.scene.EndEvent();
+  });
+}
+
+// The page scrolled the view of object `id` to `y` design units from the top: the
+// model's scroll content follows, so that the app reads and resets the real offset.
+EMSCRIPTEN_KEEPALIVE void velmora_scroll(int id, double y) {
+  Guarded("scroll", [id, y](WebApp& a) {
+    auto* object = Find(id);
+    auto* view = object ? object->GetComponent<velmora::scene::ScrollView>() : nullptr;
+    if (!view || !view->content || !(y >= 0)) return;
+    auto position = view->content->localPosition();
+    position.y = static_cast<float>(y);
+    view->content->set_localPosition(position);
+    a.feed.Acknowledge(*view->content);
+  });
+}
+
+// The JSON of every change since the last call (format in change_feed.h). The text
+// stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_changes() {
+  changes = "{\"objects\":[],\"destroyed\":[]}";
+  Guarded("changes", [](WebApp& a) { changes = a.feed.TakeChanges(); });
+  return changes.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,179 @@
+// Starts the module, drives it once per animation frame, and forwards taps, typing and
+// scrolling to it; the renderer draws what changed after each call.
+
+import { adapt } from './tex-adapter.js';
+import { Renderer } from './renderer.js';
+
+const DESIGN_WIDTH = 1080;
+const DESIGN_HEIGHT = 1920;
+
+// What tests and people diagnosing the page can read.
+const status = {
+  state: 'loading',
+  texFailures: [],
+  openedLinks: [],
+  quit: false,
+};
+window.velmora = status;
+
+const stage = document.getElementById('stage');
+const language = navigator.language || 'en-US';
+const spanish = /^es\b/i.test(language);
+
+// The separator the browser writes for this language ("," in es-ES).
+function decimalSeparator(lang) {
+  try {
+    const part = new Intl.NumberFormat(lang).formatToParts(1.5).find((p) => p.type === 'decimal');
+    return part ? part.value : '.';
+  } catch {
+    return '.';
+  }
+}
+
+// KaTeX with nothing trusted; a text it cannot lay out shows as it is.
+function typeset(element, text) {
+  element.classList.remove('tex-fallback');
+  if (text === '') {
+    element.textContent = '';
+    return;
+  }
+  try {
+    window.katex.render(adapt(text), element, { displayMode: true, throwOnError: false, trust: false, strict: 'ignore' });
+    if (element.querySelector('.katex-error')) throw new Error('KaTeX reported an error');
+  } catch (error) {
+    element.textContent = text;
+    element.classList.add('tex-fallback');
+    status.texFailures.push({ text, error: String(error && error.message ? error.message : error) });
+  }
+}
+
+function openLink(url) {
+  let protocol = '';
+  try {
+    protocol = new URL(url).protocol;
+  } catch {
+    return;
+  }
+  if (protocol !== 'http:' && protocol !== 'https:') return;
+  status.openedLinks.push(url);
+  window.open(url, '_blank', 'noopener,noreferrer');
+}
+
+function overlay(id, message) {
+  const el = document.createElement('div');
+  el.id = id;
+  el.className = 'overlay';
+  el.setAttribute('role', 'alert');
+  el.textContent = message;
+  document.body.appendChild(el);
+}
+
+// A browser tab cannot close itself: the page says that the app has ended.
+function quit() {
+  if (status.quit) return;
+  status.quit = true;
+  stage.inert = true;
+  overlay('closed', spanish ? 'Velmora se ha cerrado. Recarga la página para volver a empezar.'
+    : 'Velmora has closed. Reload the page to start again.');
+}
+
+// The advert slot: an empty placeholder of the loaded banner's shape at the bottom (or
+// top) of the window, its size in CSS pixels but never wider than the window. The
+// stage fits in the rest, so the slot never covers the app.
+const bannerSlot = document.createElement('div');
+bannerSlot.id = 'banner';
+bannerSlot.setAttribute('aria-hidden', 'true');
+bannerSlot.hidden = true;
+document.getElementById('viewport').appendChild(bannerSlot);
+let banner = null;
+
+function showBanners(banners) {
+  banner = banners.find((b) => b.loaded && b.width > 0 && b.height > 0) || null;
+  fit();
+}
+
+function fit() {
+  const width = window.innerWidth;
+  let height = window.innerHeight;
+  let top = 0;
+  bannerSlot.hidden = !banner;
+  if (banner) {
+    const slotWidth = Math.min(banner.width, width);
+    const slotHeight = (slotWidth * banner.height) / banner.width;
+    bannerSlot.style.width = slotWidth + 'px';
+    bannerSlot.style.height = slotHeight + 'px';
+    bannerSlot.dataset.position = banner.position;
+    height -= slotHeight;
+    if (banner.position === 'top') top = slotHeight;
+  }
+  const scale = Math.min(width / DESIGN_WIDTH, height / DESIGN_HEIGHT);
+  stage.style.transform = `scale(${scale})`;
+  stage.style.left = (width - DESIGN_WIDTH * scale) / 2 + 'px';
+  stage.style.top = top + (height - DESIGN_HEIGHT * scale) / 2 + 'px';
+}
+
+async function main() {
+  fit();
+  window.addEventListener('resize', fit);
+  const module = await window.createVelmora({
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+    openLink,
+    quit,
+  });
+  const api = {
+    start: module.cwrap('velmora_start', null, ['string', 'string', 'number', 'number']),
+    frame: module.cwrap('velmora_frame', null, ['number']),
+    tap: module.cwrap('velmora_tap', null, ['number']),
+    type: module.cwrap('velmora_type', null, ['number', 'string']),
+    scroll: module.cwrap('velmora_scroll', null, ['number', 'number']),
+    changes: module.cwrap('velmora_changes', 'string', []),
+  };
+  const pump = () => renderer.apply(JSON.parse(api.changes()));
+  const renderer = new Renderer(stage, {
+    tap(id) {
+      api.tap(id);
+      pump();
+    },
+    type(id, text) {
+      api.type(id, text);
+      pump();
+    },
+    scroll(id, y) {
+      api.scroll(id, y);
+    },
+  }, typeset);
+  renderer.onBanners = showBanners;
+
+  const seed = new Uint32Array(2);
+  crypto.getRandomValues(seed);
+  api.start(language, decimalSeparator(language), seed[0], seed[1]);
+  pump();
+  status.state = 'running';
+
+  let last = performance.now();
+  const tick = (now) => {
+    if (status.quit) return;
+    try {
+      api.frame(Math.max(0, (now - last) / 1000));
+      last = now;
+      pump();
+    } catch (error) {
+      fail(error);
+      return;
+    }
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+}
+
+function fail(error) {
+  if (status.state === 'failed') return;
+  status.state = 'failed';
+  status.error = String(error && error.message ? error.message : error);
+  console.error(error);
+  overlay('failed', spanish ? 'Velmora se ha detenido por un error. Recarga la página para volver a empezar.'
+    : 'Velmora stopped because of an error. Reload the page to start again.');
+}
+
+main().catch(fail);

@@ -1,0 +1,204 @@
+// Draws the scene from the module's change feed: one absolutely positioned element per
+// object, in design units inside the stage (which app.js scales to the window).
+//
+// Placement: an object's local position is its centre's offset from its parent's
+// centre, y up; CSS does the arithmetic from --x/--y, so a parent's size may change
+// without touching its children. A parent with a layout flows its children instead; a
+// scroll view's content sits at the view's top and its y is the scroll offset.
+
+import { parseRich } from './rich-text.js';
+
+const STYLE_WORD = /^[A-Za-z0-9_-]{1,40}$/;
+
+export class Renderer {
+  // handlers: {tap(id), type(id, text), scroll(id, y)}; typeset(element, tex text).
+  constructor(stage, handlers, typeset) {
+    this.stage = stage;
+    this.handlers = handlers;
+    this.typeset = typeset;
+    this.nodes = new Map();
+    // Called with the list of banners whenever it changes (app.js draws the slot).
+    this.onBanners = () => {};
+  }
+
+  apply(changes) {
+    for (const id of changes.destroyed || []) this.remove(id);
+    const records = changes.objects || [];
+    for (const rec of records) this.ensure(rec);
+    for (const rec of records) this.update(rec);
+    for (const rec of records) this.arrange(rec);
+    for (const rec of records) this.link(rec);
+    if (changes.banners) this.onBanners(changes.banners);
+  }
+
+  remove(id) {
+    const node = this.nodes.get(id);
+    if (!node) return;
+    node.el.remove();
+    this.nodes.delete(id);
+  }
+
+  // The element of a new object, or a new one when its kind changed.
+  ensure(rec) {
+    const kind = rec.kind || 'none';
+    let node = this.nodes.get(rec.id);
+    if (node && node.kind === kind) return;
+    const el = document.createElement('div');
+    el.className = 'o';
+    let content = null;
+    if (kind === 'label' || kind === 'rich') content = document.createElement('span');
+    else if (kind === 'tex') content = document.createElement('div');
+    else if (kind === 'input') content = this.makeInput(rec.id);
+    if (content) {
+      content.classList.add('c');
+      el.appendChild(content);
+    }
+    if (kind === 'scroll') {
+      el.addEventListener('scroll', () => this.handlers.scroll(rec.id, el.scrollTop), { passive: true });
+    }
+    el.addEventListener('click', (event) => {
+      const n = this.nodes.get(rec.id);
+      if (!n || !n.button) return;
+      event.stopPropagation();
+      if (n.button.interactable) this.handlers.tap(rec.id);
+    });
+    el.addEventListener('keydown', (event) => {
+      const n = this.nodes.get(rec.id);
+      if (!n || !n.button || event.target !== el || (event.key !== 'Enter' && event.key !== ' ')) return;
+      event.preventDefault();
+      event.stopPropagation();
+      if (n.button.interactable) this.handlers.tap(rec.id);
+    });
+    if (node) {
+      // Keep the children: move them to the new element.
+      for (const child of Array.from(node.el.children)) if (child.classList.contains('o')) el.appendChild(child);
+      node.el.replaceWith(el);
+    }
+    node = { id: rec.id, kind, el, content, text: null, rec: null, button: null };
+    this.nodes.set(rec.id, node);
+  }
+
+  makeInput(id) {
+    const input = document.createElement('input');
+    input.type = 'text';
+    input.autocomplete = 'off';
+    input.spellcheck = false;
+    input.addEventListener('input', () => this.handlers.type(id, input.value));
+    return input;
+  }
+
+  update(rec) {
+    const node = this.nodes.get(rec.id);
+    const { el } = node;
+    node.rec = rec;
+    el.dataset.id = rec.id;
+    el.dataset.name = rec.name;
+    const classes = ['o', 'k-' + node.kind];
+    for (const word of (rec.style || '').split(/\s+/)) if (STYLE_WORD.test(word)) classes.push('s-' + word);
+    if (rec.layout) classes.push('flow');
+    if (rec.button) classes.push('button');
+    const [w, h] = rec.size;
+    if (!(w > 0)) classes.push('auto-w');
+    if (!(h > 0)) classes.push('auto-h');
+    for (const c of ['scroll-content', 'input-label']) if (el.classList.contains(c)) classes.push(c);
+    el.className = classes.join(' ');
+    el.hidden = !rec.active;
+
+    el.style.setProperty('--x', rec.pos[0] + 'px');
+    el.style.setProperty('--y', rec.pos[1] + 'px');
+    el.style.setProperty('--sx', String(rec.scale[0]));
+    el.style.setProperty('--sy', String(rec.scale[1]));
+    el.style.setProperty('--w', w > 0 ? w + 'px' : 'auto');
+    el.style.setProperty('--h', h > 0 ? h + 'px' : 'auto');
+
+    if (rec.layout) {
+      const { flow, spacing, columns, cell } = rec.layout;
+      el.dataset.flow = flow;
+      el.style.gap = spacing + 'px';
+      if (flow === 'grid') {
+        el.style.gridTemplateColumns = `repeat(${Math.max(1, columns)}, ${cell[0] > 0 ? cell[0] + 'px' : 'auto'})`;
+        el.style.gridAutoRows = cell[1] > 0 ? cell[1] + 'px' : 'auto';
+      }
+    } else {
+      delete el.dataset.flow;
+    }
+
+    node.button = rec.button || null;
+    if (rec.button) {
+      el.setAttribute('role', 'button');
+      el.tabIndex = 0;
+      el.setAttribute('aria-disabled', String(!rec.button.interactable));
+    } else {
+      el.removeAttribute('role');
+      el.removeAttribute('tabindex');
+      el.removeAttribute('aria-disabled');
+    }
+
+    if (node.kind === 'label' || node.kind === 'rich' || node.kind === 'tex') this.showText(node, rec.text);
+    if (node.kind === 'input') {
+      const input = node.content;
+      input.placeholder = rec.placeholder;
+      input.setAttribute('aria-label', rec.placeholder || rec.name);
+      if (input.value !== rec.value && document.activeElement !== input) input.value = rec.value;
+    }
+  }
+
+  showText(node, text) {
+    if (node.text === text) return;
+    node.text = text;
+    if (node.kind === 'label') node.content.textContent = text;
+    else if (node.kind === 'rich') node.content.replaceChildren(buildRich(parseRich(text)));
+    else this.typeset(node.content, text);
+  }
+
+  // Attaches the children in the model's order (and the roots to the stage).
+  arrange(rec) {
+    const node = this.nodes.get(rec.id);
+    if (rec.parent === null && node.el.parentNode !== this.stage) this.stage.appendChild(node.el);
+    const wanted = rec.children.map((id) => this.nodes.get(id)).filter(Boolean).map((n) => n.el);
+    const present = Array.from(node.el.children).filter((c) => c.classList.contains('o'));
+    if (wanted.length === present.length && wanted.every((el, k) => el === present[k])) return;
+    for (const el of wanted) node.el.appendChild(el);
+  }
+
+  // What one object's record says about another: a scroll view's content, an input's label.
+  link(rec) {
+    if (rec.kind === 'scroll' && rec.content !== null) {
+      const content = this.nodes.get(rec.content);
+      if (content) {
+        content.el.classList.add('scroll-content');
+        content.scrollView = rec.id;
+      }
+    }
+    if (rec.kind === 'input' && rec.textLabel !== null) {
+      const label = this.nodes.get(rec.textLabel);
+      if (label) label.el.classList.add('input-label');
+    }
+    // The app moved a scroll content: the view follows (y = 0 is the top).
+    const node = this.nodes.get(rec.id);
+    const view = node.scrollView !== undefined ? this.nodes.get(node.scrollView) : null;
+    if (view && Math.abs(view.el.scrollTop - rec.pos[1]) > 1) view.el.scrollTop = Math.max(0, rec.pos[1]);
+  }
+}
+
+// DOM nodes of a parsed rich text: text nodes and styling elements, never HTML.
+export function buildRich(tree) {
+  const fragment = document.createDocumentFragment();
+  for (const item of tree) {
+    if (item.text !== undefined) {
+      fragment.appendChild(document.createTextNode(item.text));
+      continue;
+    }
+    let el;
+    if (item.tag === 'b') el = document.createElement('b');
+    else if (item.tag === 'i') el = document.createElement('i');
+    else {
+      el = document.createElement('span');
+      if (item.tag === 'size') el.style.fontSize = item.value;
+      else el.style.color = item.value;
+    }
+    el.appendChild(buildRich(item.children));
+    fragment.appendChild(el);
+  }
+  return fragment;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// One running app in the browser: the web services and the scene, wired together, and
+// the feed of changes that the page draws from.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/scene/async.h"
+#include "platform/scene/scene.h"
+#include "platform/services/adverts.h"
+#include "platform/services/localization.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
+#include "platform/services/services.h"
+#include "platform/web/change_feed.h"
+#include "platform/web/web_services.h"
+
+namespace velmora::web {
+
+class WebApp {
+ public:
+  // `language`: navigator.language ("es-ES", "en-GB", ...).
+  WebApp(const std::string& language, std::uint64_t seed);
+  WebApp(const WebApp&) = delete;
+  WebApp& operator=(const WebApp&) = delete;
+  ~WebApp();
+
+  scene::FrameTasks tasks;
+  LocalStorageSettings settings;
+  services::SeededRandom random;
+  services::ConsoleLog log;
+  services::TableLocalization localization;
+  services::PlaceholderAdverts adverts;
+  BrowserReviewFlow review;
+  BrowserDevice device;
+  services::Services services;
+  scene::Scene scene;
+  ChangeFeed feed;
+};
+
+}  // namespace velmora::web

@@ -1,0 +1,89 @@
+// The built app in dist/: it loads under its content policy, starts, draws its first
+// screen and typesets an exercise's texts with KaTeX. Screenshots of both go to
+// artifacts/screenshots/ at phone and desktop size.
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { APP_SITE, byName, DESKTOP, launch, openPage, PHONE, screenshotPath, serve } from './harness.mjs';
+
+if (!existsSync(join(APP_SITE, 'velmora.wasm'))) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
+
+// Menu entries are named after the exercise classes; the first one shown is opened.
+// VELMORA_WEB_EXERCISES (comma-separated) overrides the list.
+const EXERCISES = (process.env.VELMORA_WEB_EXERCISES ||
+  'MRUA,MRU,CaidaLibre,TiroParabolico,MCU,MCUA,MCUAT,SegundaLey,SumaDeFuerzas,DescomposicionDeFuerzas,' +
+  'FuerzaNormal,FuerzaFriccion,CantidadMovimiento,TrabajoYPotencia,EnergiaMecanica,Despejes,Conversion,NotacionCientifica')
+  .split(',').map((s) => s.trim()).filter(Boolean);
+const TEX_AREAS = ['datos', 'pasopaso', 'resultado', 'unidades', 'enunciado2', 'formula'];
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(APP_SITE);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function firstEntry(page) {
+  for (const name of EXERCISES) {
+    const entry = page.locator(`[role="button"]${byName(name)}`);
+    if ((await entry.count()) > 0 && (await entry.first().isVisible())) return entry.first();
+  }
+  return null;
+}
+
+// Every typesetting area that shows text shows KaTeX output and no error.
+async function assertTypeset(page) {
+  const areas = await page.evaluate((names) => names.flatMap((name) =>
+    [...document.querySelectorAll(`[data-name="${name}"]`)].map((el) => ({
+      name,
+      text: el.innerText.trim() !== '',
+      katex: el.querySelectorAll('.katex').length,
+      errors: el.querySelectorAll('.katex-error').length,
+      fallback: el.querySelector('.tex-fallback') !== null,
+    }))), TEX_AREAS);
+  const shown = areas.filter((a) => a.text);
+  assert.ok(shown.length > 0, 'no typesetting area shows anything');
+  for (const area of shown) {
+    assert.ok(area.katex > 0 && area.errors === 0 && !area.fallback, `${area.name}: ${JSON.stringify(area)}`);
+  }
+  assert.deepEqual(await page.evaluate(() => window.velmora.texFailures), []);
+}
+
+for (const [label, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
+  test(`${label}: the app starts, draws its menu and typesets an exercise`, async (t) => {
+    const { context, page, problems } = await openPage(browser, server.url, { viewport });
+    await page.waitForFunction(() => document.querySelectorAll('#stage [data-name]').length > 0);
+    const drawn = await page.evaluate(() => [...document.querySelectorAll('#stage [data-name]')]
+      .some((el) => el.getBoundingClientRect().width > 0 && el.checkVisibility()));
+    assert.ok(drawn, 'the first screen shows no element');
+    await page.screenshot({ path: screenshotPath(`menu-${label}.png`) });
+
+    const entry = await firstEntry(page);
+    if (!entry) {
+      t.skip(`no menu entry among ${EXERCISES.join(', ')} is shown yet`);
+      await context.close();
+      return;
+    }
+    await entry.click();
+    await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000 });
+    await assertTypeset(page);
+    await page.screenshot({ path: screenshotPath(`exercise-${label}.png`) });
+
+    // New problems replace the texts; each must typeset too.
+    const nuevo = page.locator(`[role="button"]${byName('BotonNuevo')}`);
+    if ((await nuevo.count()) > 0) {
+      for (let n = 0; n < 5; n++) {
+        await nuevo.click();
+        await assertTypeset(page);
+      }
+    }
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the browser app: the WebAssembly module with Debian's Emscripten into build-web/,
+# then the static site in dist/ (page, module, KaTeX and its fonts). Also assembles the
+# browser tests' fixture site in build-web/fixture-site/. Installs nothing but the npm
+# packages of package-lock.json, and those only when node_modules/ is missing.
+#
+#   tools/web-build.sh
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+# Debian's Emscripten finds its JavaScript tools' modules only through NODE_PATH.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+
+for tool in emcmake em++ cmake node npm; do
+  command -v "$tool" >/dev/null || { echo "web-build: $tool is missing (Debian packages: emscripten cmake nodejs npm)" >&2; exit 1; }
+done
+
+if [ ! -f node_modules/katex/dist/katex.min.js ]; then
+  npm ci --no-audit --no-fund
+fi
+
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web --parallel "$(nproc)" --target velmora-web velmora-web-fixture
+
+# assemble SITE MODULE_DIR: the page, one build of the module and KaTeX.
+assemble() {
+  local site="$1" module="$2"
+  rm -rf "$site"
+  mkdir -p "$site/katex/fonts"
+  cp platform/web/page/index.html platform/web/page/style.css platform/web/page/*.js "$site/"
+  cp "$module/velmora.js" "$module/velmora.wasm" "$site/"
+  cp node_modules/katex/dist/katex.min.js node_modules/katex/dist/katex.min.css "$site/katex/"
+  # Every browser that runs WebAssembly reads woff2, the first format the stylesheet offers.
+  cp node_modules/katex/dist/fonts/*.woff2 "$site/katex/fonts/"
+}
+
+assemble dist build-web/platform/web/velmora-web
+assemble build-web/fixture-site build-web/platform/web/velmora-web-fixture
+
+wasm_bytes=$(stat -c %s dist/velmora.wasm)
+wasm_gzip=$(gzip -9 -c dist/velmora.wasm | wc -c)
+echo "web-build: dist/ ready (velmora.wasm ${wasm_bytes} bytes, ${wasm_gzip} gzipped)"
