@@ -1,0 +1,118 @@
+#pragma once
+// What the two accelerated circular exercises share: the dispatch of the sought codes, the
+// change between passes, the display symbols, the solvers of the quantities on the circle
+// and the unit-conversion chain. Each class states its lines in a `CopiaCircular` next to
+// it; the sequence of a solver and the arithmetic of a conversion are written once here.
+// The accelerated solver set itself is the shared one of exercises/motion.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "exercises/motion/resolvedor_acelerado.h"
+#include "shell/convertidor.h"
+#include "shell/maybe_text.h"
+
+namespace velmora::circular {
+
+// The data of both classes, named by the fields they both declare.
+enum class Campo { E, V, Vi, A, T, R, L2, V2, At, Ac, Aa };
+inline constexpr int kCampos = 11;
+
+// Their values as a solver reads them.
+struct Medidas {
+  float e, v, vi, a, t, r, l2, v2, at, ac, aa;
+};
+
+// A piece of a line: a literal fragment, or a datum's value followed by its unit.
+struct Trozo {
+  const char* texto = nullptr;  // null: the datum
+  Campo campo = Campo::E;
+};
+inline Trozo L(const char* texto) { return {texto, Campo::E}; }
+inline Trozo VU(Campo campo) { return {nullptr, campo}; }
+
+// One solver of a quantity on the circle: formula line, value (truncated into its target),
+// substituted line, then the result line to the derivation and to the result.
+struct PasoCircular {
+  Campo objetivo;
+  const char* cabeza;   // symbol and relation mark, at the head of the lines: "L&="
+  const char* formula;  // the whole formula line
+  float (*valor)(const Medidas&);
+  std::vector<Trozo> sustitucion;  // the substituted line after its head
+};
+
+// A unit the conversion chain converts from; the line is
+// abre, the value, cadena, the converted value, hacia.
+struct Conversion {
+  const char* desde;  // unit code of the value: "rpm", "hz", "rad/s"
+  float (*convertir)(float);
+  const char* abre;
+  const char* cadena;
+  const char* hacia;  // unit of the converted value
+};
+
+// Turns per minute and per second to radians per second (the count doubled, then times π)
+// and radians per second to turns per minute (times 60, over 2π); single precision.
+float RpmARadS(float rpm);
+float HzARadS(float hz);
+float RadSARpm(float radS);
+
+// A code and the symbol the data block shows for it.
+struct Simbolo {
+  const char* codigo;
+  const char* simbolo;
+};
+
+// What a circular class states.
+struct CopiaCircular {
+  PasoCircular l2, v2, at, ac, aa;
+  std::vector<Conversion> conversiones;
+  std::vector<Simbolo> simbolos;  // EscribirIncognita; other codes show nothing
+};
+
+// The class's fields the shared code reads and writes.
+struct CamposCirculares {
+  std::array<float*, kCampos> valor{};
+  std::array<MaybeText*, kCampos> unidad{};
+  float* convalor = nullptr;
+  MaybeText* con = nullptr;
+  std::string* PasoPaso = nullptr;
+  std::string* Resultado = nullptr;
+  Convertidor* conv = nullptr;
+  motion::ResolvedorAcelerado* acelerado = nullptr;
+};
+
+class ResolvedorCircular {
+ public:
+  ResolvedorCircular(const CopiaCircular& copia, CamposCirculares campos);
+
+  // The two-code form: the accelerated set with `faltante2` as its hint, the circle
+  // solvers without one, "cambio" the conversion chain; any other code solves nothing.
+  void ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2);
+  // Sets e, v, vi, a or t (tested in that order); any other code changes nothing.
+  void CambiarValor(const MaybeText& cambio, float cambiovalor);
+  std::string EscribirIncognita(const MaybeText& incognita) const;
+  // The data block's line of a conversion problem: the value, its unit code, `\\`.
+  std::string LineaCambio() const;
+
+  void ResolverL2() { Resolver(copia_.l2); }
+  void ResolverV2() { Resolver(copia_.v2); }
+  void ResolverAT() { Resolver(copia_.at); }
+  void ResolverAC() { Resolver(copia_.ac); }
+  // The resultant needs a centripetal acceleration: it is solved first when still 0.
+  void ResolverAA();
+  // The chain of the first conversion whose unit matches; the result line is the value
+  // and its unit only (unconverted, without a unit, when none matches).
+  void ResolverCambio(float valor, const MaybeText& u);
+
+ private:
+  void Resolver(const PasoCircular& paso);
+  std::string Escribir(const std::vector<Trozo>& trozos) const;
+  float& Valor(Campo campo) const { return *campos_.valor[static_cast<int>(campo)]; }
+
+  const CopiaCircular& copia_;
+  CamposCirculares campos_;
+};
+
+}  // namespace velmora::circular
