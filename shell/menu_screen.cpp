@@ -1,30 +1,247 @@
-// The menu screen "Menu": the persistent object and one entry per exercise.
+// The menu screen "Menu": header with the title, quit and rate; language, topic, search
+// and difficulty controls; the easy and hard grids of entries in a scrolling view; the
+// test hook's area; and the persistent object.
+//
+// Each entry is named after the exercise template it opens, carries its topic as tag
+// and its title as the label the search reads.
+
+#include <string>
 
 #include "platform/scene/resources.h"
+#include "platform/services/services.h"
+#include "shell/boton_menu.h"
 #include "shell/dont_destroy.h"
+#include "shell/menu_layout.h"
 #include "shell/ui_builder.h"
 
 namespace velmora {
 namespace {
 
+using scene::Label;
+using scene::Layout;
 using scene::Object;
+using scene::Panel;
 using scene::Scene;
 
+constexpr float kAncho = 1080;
+constexpr float kAlto = 1920;
+
+enum class Grid { Facil, Dificil };
+
+struct Entrada {
+  const char* name;
+  const char* tema;
+  Grid grid;
+};
+
+// Every exercise of the app, by topic; the easy grid holds the introductory ones.
+constexpr Entrada kEntradas[] = {
+    {"MRU", MenuLayout::kCinematica, Grid::Facil},
+    {"MRUA", MenuLayout::kCinematica, Grid::Facil},
+    {"CaidaLibre", MenuLayout::kCinematica, Grid::Facil},
+    {"TiroParabolico", MenuLayout::kCinematica, Grid::Dificil},
+    {"MCU", MenuLayout::kCinematica, Grid::Facil},
+    {"MCUA", MenuLayout::kCinematica, Grid::Dificil},
+    {"MCUAT", MenuLayout::kCinematica, Grid::Dificil},
+    {"SegundaLey", MenuLayout::kDinamica, Grid::Facil},
+    {"SumaDeFuerzas", MenuLayout::kDinamica, Grid::Facil},
+    {"DescomposicionDeFuerzas", MenuLayout::kDinamica, Grid::Dificil},
+    {"FuerzaNormal", MenuLayout::kDinamica, Grid::Dificil},
+    {"FuerzaFriccion", MenuLayout::kDinamica, Grid::Dificil},
+    {"FuerzaGravitatoria", MenuLayout::kDinamica, Grid::Dificil},
+    {"CantidadMovimiento", MenuLayout::kEnergia, Grid::Dificil},
+    {"TrabajoYPotencia", MenuLayout::kEnergia, Grid::Facil},
+    {"EnergiaMecanica", MenuLayout::kEnergia, Grid::Dificil},
+    {"Despejes", MenuLayout::kOtros, Grid::Dificil},
+    {"Conversion", MenuLayout::kOtros, Grid::Facil},
+    {"NotacionCientifica", MenuLayout::kOtros, Grid::Facil},
+};
+
+bool Listada(const std::string& name) {
+  for (const Entrada& e : kEntradas)
+    if (name == e.name) return true;
+  return false;
+}
+
+struct BotonTema {
+  const char* name;
+  const char* tema;
+};
+
+constexpr BotonTema kBotonesTema[] = {
+    {"BotonTodos", MenuLayout::kTodos},
+    {"BotonCinematica", MenuLayout::kCinematica},
+    {"BotonDinamica", MenuLayout::kDinamica},
+    {"BotonEnergia", MenuLayout::kEnergia},
+    {"BotonOtros", MenuLayout::kOtros},
+};
+
+// Localized texts are shown once a locale is selected; until then a caption shows the
+// text of the stored language, so the first frame is not blank.
+class Captions {
+ public:
+  explicit Captions(Scene& scene) : locale_(scene.services().settings.GetInt("idioma", 0) == 0 ? 0 : 1) {}
+  std::string operator()(const std::string& key) const {
+    const auto& table = scene::resources::LocaleTexts();
+    if (locale_ >= table.size()) return key;
+    const auto found = table[locale_].find(key);
+    return found == table[locale_].end() ? key : found->second;
+  }
+
+ private:
+  std::size_t locale_;
+};
+
+// Hides its object once everything built with it has woken. The hard grid starts
+// hidden this way, so that its labels follow the locale like the shown ones: the search
+// reads them. Attached last, it wakes after all of them.
+class HiddenOnceAwake : public scene::Component {
+ protected:
+  void Awake() override { object().SetActive(false); }
+};
+
+scene::Button& Boton(Scene& scene, Object* parent, const char* name, scene::Vec2 size, const char* style,
+                     const std::string& key, const Captions& caption) {
+  return ui::CaptionButton(scene, parent, name, size, style, key, caption(key));
+}
+
+Label& Texto(Scene& scene, Object* parent, const std::string& name, scene::Vec2 size, const char* style,
+             const std::string& key, const Captions& caption) {
+  Label& label = ui::Add<Label>(scene, parent, name, size, style);
+  label.SetText(caption(key));
+  label.object().AddComponent<scene::LocalizedText>(key);
+  return label;
+}
+
+// A titled grid of two columns.
+Object& Cuadricula(Scene& scene, Object* parent, const char* name, const char* headingKey,
+                   const Captions& caption, Object*& entradas) {
+  Object& grid = ui::FlowBox(scene, parent, name, {1040, 0}, "menu-grid", Layout::Flow::Column, 16);
+  Texto(scene, &grid, std::string(name) + "Titulo", {1040, 70}, "menu-grid-title", headingKey, caption);
+  entradas = &ui::FlowBox(scene, &grid, std::string(name) + "Entradas", {1040, 0}, "menu-entries",
+                          Layout::Flow::Grid, 20);
+  Layout* layout = entradas->GetComponent<Layout>();
+  layout->columns = 2;
+  layout->cell = {510, 170};
+  return grid;
+}
+
 void Menu(Scene& scene) {
-  Object& screen = ui::Add<scene::Panel>(scene, nullptr, "Pantalla", {1080, 1920}, "screen menu").object();
+  const Captions caption(scene);
+  Object& screen = ui::Add<Panel>(scene, nullptr, "Pantalla", {kAncho, kAlto}, "screen menu").object();
+
   Object& persistente = scene.CreateObject("DontDestroy");
   persistente.set_tag(DontDestroy::kTag);
   persistente.AddComponent<DontDestroy>();
 
-  Object& lista = ui::FlowBox(scene, &screen, "Entradas", {1000, 0}, "menu-grid", scene::Layout::Flow::Column, 20);
-  for (const std::string& name : scene::resources::TemplateNames()) {
-    if (name.find('/') != std::string::npos) continue;
-    scene::Button& entry = ui::CaptionButton(scene, &lista, name, {900, 120}, "menu-entry", "", name);
-    entry.onPress = [&scene, name] {
-      if (Object* p = scene.FindWithTag(DontDestroy::kTag))
-        if (auto* dont = p->GetComponent<DontDestroy>()) dont->SetExercise(name);
-    };
+  MenuLayout& menu = scene.CreateObject("MenuLayout", &screen).AddComponent<MenuLayout>();
+  BotonMenu& botonMenu = scene.CreateObject("BotonMenu", &screen).AddComponent<BotonMenu>(scene.services());
+
+  // Header: quit, title, rate.
+  Object& header = ui::Add<Panel>(scene, &screen, "Encabezado", {kAncho, 160}, "header").object();
+  header.set_localPosition({0, kAlto / 2 - 80, 0});
+  scene::Button& salir =
+      Boton(scene, &header, "BotonSalir", {150, 110}, "icon-button quit", "menu.quit", caption);
+  salir.object().set_localPosition({-kAncho / 2 + 90, 0, 0});
+  Label& titulo = ui::Add<Label>(scene, &header, "TituloMedio", {700, 120}, "title menu-title");
+  titulo.SetText("Velmora");
+  scene::Button& valorar =
+      Boton(scene, &header, "BotonValorarApp", {150, 110}, "icon-button rate", "menu.rate", caption);
+  valorar.object().set_localPosition({kAncho / 2 - 90, 0, 0});
+
+  // Languages: the locale list holds English at 0 and Spanish at 1.
+  Object& idiomas = ui::FlowBox(scene, &screen, "Idiomas", {kAncho, 90}, "language-bar", Layout::Flow::Row, 30);
+  idiomas.set_localPosition({0, 735, 0});
+  Boton(scene, &idiomas, "BotonIngles", {300, 80}, "language-button", "menu.english", caption).onPress =
+      [&botonMenu] { botonMenu.ChangeLocale(0); };
+  Boton(scene, &idiomas, "BotonEspanol", {300, 80}, "language-button", "menu.spanish", caption).onPress =
+      [&botonMenu] { botonMenu.ChangeLocale(1); };
+
+  // Topics.
+  Object& temas = ui::FlowBox(scene, &screen, "Temas", {1040, 100}, "topic-bar", Layout::Flow::Row, 10);
+  temas.set_localPosition({0, 625, 0});
+  for (const BotonTema& b : kBotonesTema) {
+    const std::string tema = b.tema;
+    Boton(scene, &temas, b.name, {200, 90}, "topic-button", "menu.topic." + tema, caption).onPress =
+        [&menu, tema] { menu.EscogerTema(tema); };
   }
+
+  // Search: the field's text lives in the label `Buscado`.
+  Object& busqueda = ui::Add<Panel>(scene, &screen, "Busqueda", {1000, 100}, "search-bar").object();
+  busqueda.set_localPosition({0, 510, 0});
+  Texto(scene, &busqueda, "BuscadorTitulo", {220, 90}, "search-caption", "menu.search", caption)
+      .object()
+      .set_localPosition({-390, 0, 0});
+  scene::InputField& buscador = ui::Add<scene::InputField>(scene, &busqueda, "Buscador", {760, 90}, "search-field");
+  buscador.object().set_localPosition({120, 0, 0});
+  Label& buscado = ui::Add<Label>(scene, &buscador.object(), "Buscado", {740, 90}, "search-text");
+  buscador.textLabel = &buscado;
+  buscador.onChange = [&menu] { menu.Buscar(); };
+
+  // Difficulty: the up arrow shows with the easy grid, the down arrow with the hard one.
+  Object& dificultad = ui::Add<Panel>(scene, &screen, "Dificultad", {1000, 100}, "difficulty-bar").object();
+  dificultad.set_localPosition({0, 395, 0});
+  scene::Button& cambiar =
+      Boton(scene, &dificultad, "BotonDificultad", {600, 90}, "difficulty-button", "menu.difficulty", caption);
+  cambiar.onPress = [&menu] { menu.CambiarDificultad(); };
+  Label& arriba = ui::Add<Label>(scene, &dificultad, "FlechaArriba", {90, 90}, "arrow up");
+  arriba.SetText("▲");
+  arriba.object().set_localPosition({360, 0, 0});
+  Label& abajo = ui::Add<Label>(scene, &dificultad, "FlechaAbajo", {90, 90}, "arrow down");
+  abajo.SetText("▼");
+  abajo.object().set_localPosition({360, 0, 0});
+  abajo.object().SetActive(false);
+
+  // The entries, in a scrolling view above the banner.
+  constexpr float kArriba = 345;
+  constexpr float kAbajo = -kAlto / 2 + 100;
+  auto& vista = ui::Add<scene::ScrollView>(scene, &screen, "MenuVista", {kAncho, kArriba - kAbajo}, "page");
+  vista.object().set_localPosition({0, (kArriba + kAbajo) / 2, 0});
+  Object& contenido =
+      ui::FlowBox(scene, &vista.object(), "MenuContenido", {kAncho, 0}, "page-content", Layout::Flow::Column, 20);
+  vista.content = &contenido;
+  Object* faciles = nullptr;
+  Object* dificiles = nullptr;
+  Object& gridfacil = Cuadricula(scene, &contenido, "GridFacil", "menu.easy", caption, faciles);
+  Object& griddificil = Cuadricula(scene, &contenido, "GridDificil", "menu.hard", caption, dificiles);
+  // An entry opens the exercise named like it; the search reads its label.
+  auto agregar = [&](Object* grid, const std::string& name, const std::string& style, const std::string& key,
+                     const std::string& label) -> Object& {
+    scene::Button& boton = ui::CaptionButton(scene, grid, name, {510, 170}, style, key, label);
+    Object& objeto = boton.object();
+    boton.onPress = [&botonMenu, &objeto] { botonMenu.PressExercise(objeto); };
+    return objeto;
+  };
+  for (const Entrada& e : kEntradas) {
+    const std::string key = std::string("menu.entry.") + e.name;
+    agregar(e.grid == Grid::Facil ? faciles : dificiles, e.name, std::string("menu-entry topic-") + e.tema, key,
+            caption(key))
+        .set_tag(e.tema);
+  }
+  // A template this table does not place (a test's own exercise) still gets an entry,
+  // labelled with its name, at the end of the hard grid and outside the topics.
+  for (const std::string& name : scene::resources::TemplateNames())
+    if (name.find('/') == std::string::npos && !Listada(name)) agregar(dificiles, name, "menu-entry", "", name);
+
+  // The test hook: hidden, pressed only by tests.
+  Object& prueba = ui::Add<Panel>(scene, &screen, "Prueba", {1000, 120}, "test-hook").object();
+  prueba.SetActive(false);
+  botonMenu.prueba = &ui::Add<scene::TexArea>(scene, &prueba, "prueba", {700, 120}, "test-hook-area");
+  scene::Button& transformar =
+      Boton(scene, &prueba, "BotonPrueba", {250, 100}, "small-button", "menu.test", caption);
+  transformar.object().set_localPosition({370, 0, 0});
+  transformar.onPress = [&botonMenu] { botonMenu.transformarr(); };
+
+  menu.gridfacil = &gridfacil;
+  menu.griddificil = &griddificil;
+  menu.content = &contenido;
+  menu.FlechaArriba = &arriba.object();
+  menu.FlechaAbajo = &abajo.object();
+  menu.Buscado = &buscado;
+  menu.TituloMedio = &titulo;
+  salir.onPress = [&menu] { menu.CerrarApp(); };
+  valorar.onPress = [&menu] { menu.ValorarApp(); };
+  griddificil.AddComponent<HiddenOnceAwake>();
 }
 
 [[maybe_unused]] const bool kScreen = scene::resources::RegisterScreen("Menu", Menu);

@@ -6,6 +6,9 @@
 //                    [--system-language es|en] ACTION...
 //   ACTION: open:NAME | press:NAME | type:NAME=TEXT | frames:N
 //
+// --setting idioma=N without --setting PrimeraVez=... also stores PrimeraVez=0, so the
+// menu keeps the given language instead of choosing one from the system language.
+//
 // A bad option, an unknown target or a scripted draw that does not fit prints one line
 // on stderr and exits with status 2; nothing is printed on stdout then.
 
@@ -186,7 +189,14 @@ int main(int argc, char** argv) {
                   JsonNumber(d.min, d.isFloat) + "," + JsonNumber(d.max, d.isFloat) + "," +
                   JsonNumber(d.value, d.isFloat) + "]}");
     };
-    for (const auto& [name, value] : options.settings) app.settings.SetInt(name, value);
+    bool primeraVez = false, idioma = false;
+    for (const auto& [name, value] : options.settings) {
+      app.settings.SetInt(name, value);
+      primeraVez = primeraVez || name == "PrimeraVez";
+      idioma = idioma || name == "idioma";
+    }
+    // A stored language means the first launch is over: the menu keeps it.
+    if (idioma && !primeraVez) app.settings.SetInt("PrimeraVez", 0);
 
     app.Start();
     app.RunUntilIdle();

@@ -1,0 +1,61 @@
+#include "shell/boton_menu.h"
+
+#include <memory>
+
+#include "platform/numbers/number_text.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/services/services.h"
+#include "shell/dont_destroy.h"
+
+namespace velmora {
+namespace {
+constexpr const char* kPrimeraVez = "PrimeraVez";
+constexpr const char* kIdioma = "idioma";
+}  // namespace
+
+BotonMenu::BotonMenu(services::Services& services) : conv(services) {}
+
+void BotonMenu::Start() {
+  auto& settings = services().settings;
+  if (settings.GetInt(kPrimeraVez, 1) == 1) {
+    const bool espanol = services().device.systemLanguage() == services::SystemLanguage::Spanish;
+    settings.SetInt(kIdioma, espanol ? 1 : 0);
+    settings.SetInt(kPrimeraVez, 0);
+  }
+  scene().StartSequence(*this, SetLocale(settings.GetInt(kIdioma, 0)));
+}
+
+void BotonMenu::ChangeLocale(int LocaleID) { scene().StartSequence(*this, SetLocale(LocaleID)); }
+
+scene::SequenceStep BotonMenu::SetLocale(int LocaleID) {
+  auto esperado = std::make_shared<bool>(false);
+  return [this, LocaleID, esperado]() -> scene::Wait {
+    auto& localization = services().localization;
+    if (!*esperado) {
+      *esperado = true;
+      return scene::Wait::For(localization.Initialization());
+    }
+    // Outside the available locales nothing is selected and the flag stays.
+    if (localization.SelectLocale(LocaleID)) services().settings.SetInt(kIdioma, LocaleID);
+    return scene::Wait::Done();
+  };
+}
+
+void BotonMenu::PressExercise(scene::Object& g) {
+  const std::string name = g.name();
+  services().log.Write(name);
+  if (!scene::resources::HasTemplate(name)) return;
+  scene::Object* persistente = scene().FindWithTag(DontDestroy::kTag);
+  if (!persistente) return;
+  if (auto* dont = persistente->GetComponent<DontDestroy>()) dont->SetExercise(name);
+}
+
+void BotonMenu::transformarr() {
+  if (!prueba) return;
+  const auto numero = numbers::ParseDouble(prueba->text());
+  if (!numero) return;
+  prueba->SetText(conv.Notacionar(*numero));
+}
+
+}  // namespace velmora
