@@ -125,6 +125,13 @@ std::string ChangeFeed::Describe(const Object& object) const {
 }
 
 std::string ChangeFeed::TakeChanges() {
+  // Most frames change nothing: answer those without looking at the scene.
+  int loads = 0;
+  for (const auto& banner : adverts_.banners()) loads += banner.loads;
+  const std::pair<std::size_t, int> bannerState{adverts_.banners().size(), loads};
+  if (dirty_.empty() && destroyed_.empty() && bannerState == sentBannerState_) return "{\"objects\":[],\"destroyed\":[]}";
+  sentBannerState_ = bannerState;
+
   std::unordered_map<int, const Object*> live;
   live.reserve(scene_.objects().size());
   for (const auto& object : scene_.objects()) live.emplace(object->id(), object.get());

@@ -20,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/scene.h"
@@ -55,6 +56,7 @@ class ChangeFeed : public scene::SceneObserver {
   std::vector<int> destroyed_;
   std::map<int, Sent> sent_;
   std::string sentBanners_ = "[]";
+  std::pair<std::size_t, int> sentBannerState_{0, 0};  // banners and loads already described
 };
 
 }  // namespace velmora::web

@@ -19,6 +19,7 @@ window.velmora = status;
 const stage = document.getElementById('stage');
 const language = navigator.language || 'en-US';
 const spanish = /^es\b/i.test(language);
+document.documentElement.lang = language;
 
 // The separator the browser writes for this language ("," in es-ES).
 function decimalSeparator(lang) {

@@ -155,6 +155,15 @@ describe('input', () => {
     assert.equal(await page.locator(byName('otra')).count(), 0);
     await context.close();
   });
+  test('an object moved to another parent moves on the page', async () => {
+    const { context, page } = await fixture();
+    assert.equal(await page.locator(`${byName('cajaA')} > ${byName('movil')}`).count(), 1);
+    await page.locator(byName('BotonMover')).click();
+    assert.equal(await page.locator(`${byName('cajaB')} > ${byName('movil')}`).count(), 1);
+    const moved = await designCentre(page, 'movil');
+    assert.ok(Math.abs(moved.x - -100) < 1 && Math.abs(moved.y - -860) < 1, JSON.stringify(moved));
+    await context.close();
+  });
 });
 
 describe('services', () => {
