@@ -1,0 +1,139 @@
+#pragma once
+// Projectile motion: seven stories of a body launched at speed v and angle α above the
+// horizontal. Every problem first splits the launch speed into its components, then
+// solves up to three sought quantities in three passes; the thrown bottle ends with a
+// verdict. Gravity g is stored as its magnitude and acts downward in every line.
+
+#include <string>
+
+#include "exercises/motion/resolvedor_acelerado.h"
+#include "platform/scene/component.h"
+#include "shell/convertidor.h"
+#include "shell/exercise_protocol.h"
+
+namespace velmora {
+
+namespace tiro {
+
+// What the verdict adds: a line to the derivation and words to the result.
+struct Veredicto {
+  std::string paso;
+  std::string resultado;
+};
+
+// Does the bottle, at height `h` when it reaches the person, hit someone `altura` tall?
+// Over them, on the ground first, or a hit; `idioma` other than 0 and 1 gives "Error".
+Veredicto Juzgar(float h, float altura, int idioma);
+
+// The lines of one of the class's own operations, as fragments around the values.
+struct Lineas;
+
+}  // namespace tiro
+
+class TiroParabolico : public scene::Component {
+ public:
+  explicit TiroParabolico(services::Services& services);
+
+  void CrearEnunciado();
+  void EscribirDatos();
+  void ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2);
+  void CambiarValor(const MaybeText& cambio, float cambiovalor);
+  MaybeText EscribirIncognita(const MaybeText& incognita) const;
+
+  // Launch-speed components.
+  void ResolverVoy(const MaybeText& faltante);
+  void ResolverVox();
+  // The accelerated solver set relabelled for the vertical motion.
+  void ResolverH(const MaybeText& faltante) { resolvedor.ResolverE(faltante); }
+  void ResolverVfy(const MaybeText& faltante) { resolvedor.ResolverV(faltante); }
+  void ResolverG(const MaybeText& faltante) { resolvedor.ResolverA(faltante); }
+  void ResolverT(const MaybeText& faltante) { resolvedor.ResolverT(faltante); }
+  // The projectile's own formulas.
+  void ResolverHM();
+  void ResolverHM2();
+  void ResolverXmax();
+  void ResolverTv();
+  void ResolverTs();
+  void ResolverTb();
+  void ResolverT2();
+  void ResolverD();
+  void ResolverVfy2();
+  void ResolverVf();
+  void ResolverV();
+  void ResolverAo();
+  void ResolverAf();
+  void ResolverR();
+
+  static constexpr int kVariantes = 7;
+  static constexpr Pases kPases = Pases::TresConPista;
+
+ protected:
+  void Start() override { Protocolo::Iniciar(*this); }
+
+ private:
+  friend struct Protocolo;
+  // Tests reach the fields of the operations that no problem reaches.
+  friend struct TiroParabolicoPeer;
+  static const Nombres kNombres;
+
+  void CambiarIdioma() { Protocolo::CambiarIdioma(*this); }
+  void CrearFormulas();
+  void CrearUnidades();
+  void Reiniciar();
+  void Plantear(int variante);
+  void PasoInicial();
+  void Veredicto();
+  // The common sequence: formula line, value truncated into its field, substituted line
+  // (for a square form the root line of the truncated square, then the truncated root),
+  // result line to the derivation and to the result.
+  void Paso(const tiro::Lineas& lineas, float& campo, float valor, const std::string& sustitucion,
+            const MaybeText& unidad);
+  // The time to the top with the vertical speed there taken as 0: formula, value,
+  // substituted line and the time shown without its unit.
+  void Subida(const tiro::Lineas& lineas);
+  std::string ConUnidad(float valor, const MaybeText& unidad) const;
+
+  Convertidor conv;
+  Organizador* org = nullptr;
+  std::string enunciadoBase;
+  std::string enunciadoIngles;
+  std::string PasoPaso;
+  std::string Resultado;
+  std::string datos;
+  MaybeText cambio1, cambio2;
+  float cambiovalor1 = 0, cambiovalor2 = 0;
+  int random = 0;
+  std::string TituloName;
+  std::string ExplicacionName;
+  MaybeText incognita1, incognita2, incognita3;
+  int IdiomaActual = 0;
+
+  float d = 0;
+  float altura = 0;
+  MaybeText du = std::string("m");
+  float xmax = 0;
+  float hmax = 0;
+  float v = 0;
+  float vox = 0;
+  float h = 0;
+  float ho = 0;
+  float vfy = 0;
+  float voy = 0;
+  float vf = 0;
+  float g = 9.8f;
+  float t = 0;
+  float tv = 0;
+  std::string adir = "h";
+  float a = 0;
+  MaybeText hu = std::string("m");
+  MaybeText vfu = std::string("m/s");
+  MaybeText vou = std::string("m/s");
+  MaybeText gu = std::string("m/s²");
+  MaybeText tu = std::string("s");
+  // The angle's unit, written after its value in the data block.
+  MaybeText au = std::string("°");
+
+  motion::ResolvedorAcelerado resolvedor;
+};
+
+}  // namespace velmora
