@@ -24,7 +24,7 @@ step "native build" bash -c "cmake -S . -B build-native -G Ninja -DCMAKE_BUILD_T
 [ -f tools/web-build.sh ] && step "web build" bash tools/web-build.sh
 if [ -d tests/web ] && ls tests/web/*.test.mjs >/dev/null 2>&1; then
   step "web node tests" env VELMORA_HEADLESS="$root/build-native/platform/headless/velmora-headless" \
-    node --test tests/web/
+    node --test tests/web/*.test.mjs
 fi
 if [ -d tests/web/browser ] && ls tests/web/browser/*.test.mjs >/dev/null 2>&1; then
   step "browser tests" node --test tests/web/browser/
