@@ -3,6 +3,7 @@
 // field that shows it; and the templates of the formula sheet's cards and rows.
 
 #include "platform/scene/resources.h"
+#include "shell/calculadora_panel.h"
 #include "shell/organizador.h"
 #include "shell/ui_builder.h"
 
@@ -111,6 +112,7 @@ void Ejercicio(Scene& scene) {
   scene::Button& nuevo = ui::CaptionButton(scene, &screen, "BotonNuevo", {700, 130}, "primary-button",
                                            "exercise.new");
   nuevo.object().set_localPosition({0, -kAlto / 2 + 95, 0});
+  AddCalculatorPanel(scene, screen, {kAncho / 2 - 95, -kAlto / 2 + 95, 0});
 
   Organizador& org = scene.CreateObject(Organizador::kObjectName, &screen).AddComponent<Organizador>();
   org.Contenido = &contenido;
