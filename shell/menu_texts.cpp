@@ -1,18 +1,12 @@
 // The menu screen's fixed texts in each locale (0 English, 1 Spanish): controls, grid
 // headings, and each entry's label, the title of the exercise it opens.
 
-#include "platform/scene/resources.h"
+#include "shell/screen_text_table.h"
 
 namespace velmora {
 namespace {
 
-struct MenuText {
-  const char* key;
-  const char* english;
-  const char* spanish;
-};
-
-constexpr MenuText kTexts[] = {
+[[maybe_unused]] const bool kRegistered = RegisterScreenTexts({
     {"menu.topic.Todos", "All", "Todos"},
     {"menu.topic.Cinematica", "Kinematics", "Cinemática"},
     {"menu.topic.Dinamica", "Dynamics", "Dinámica"},
@@ -50,17 +44,7 @@ constexpr MenuText kTexts[] = {
     {"menu.entry.Despejes", "Solve Formulas", "Despejes"},
     {"menu.entry.Conversion", "Basic Unit Conversion", "Conversion de Unidades basicas"},
     {"menu.entry.NotacionCientifica", "Scientific notation", "Notacion Cientifica"},
-};
-
-bool Register() {
-  for (const MenuText& t : kTexts) {
-    scene::resources::RegisterLocaleText(0, t.key, t.english);
-    scene::resources::RegisterLocaleText(1, t.key, t.spanish);
-  }
-  return true;
-}
-
-[[maybe_unused]] const bool kRegistered = Register();
+});
 
 }  // namespace
 }  // namespace velmora

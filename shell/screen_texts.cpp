@@ -1,17 +1,11 @@
 // The exercise screen's fixed texts in each locale (0 English, 1 Spanish).
 
-#include "platform/scene/resources.h"
+#include "shell/screen_text_table.h"
 
 namespace velmora {
 namespace {
 
-struct ScreenText {
-  const char* key;
-  const char* english;
-  const char* spanish;
-};
-
-constexpr ScreenText kTexts[] = {
+[[maybe_unused]] const bool kRegistered = RegisterScreenTexts({
     {"exercise.back", "Menu", "Menú"},
     {"exercise.rate", "Rate", "Valorar"},
     {"exercise.problem", "Problem", "Problema"},
@@ -23,17 +17,7 @@ constexpr ScreenText kTexts[] = {
     {"exercise.result", "Result", "Resultado"},
     {"exercise.explanation", "Explanation", "Explicación"},
     {"exercise.new", "New problem", "Nuevo problema"},
-};
-
-bool Register() {
-  for (const ScreenText& t : kTexts) {
-    scene::resources::RegisterLocaleText(0, t.key, t.english);
-    scene::resources::RegisterLocaleText(1, t.key, t.spanish);
-  }
-  return true;
-}
-
-[[maybe_unused]] const bool kRegistered = Register();
+});
 
 }  // namespace
 }  // namespace velmora
