@@ -67,7 +67,13 @@ std::string GeneralText(double value, int significant, int exactDigits) {
   if (auto text = NonFiniteText(value)) return *text;
   if (value == 0.0) return "0";
   const Culture& culture = CurrentCulture();
-  DecimalDigits digits = ExactDigits(value, exactDigits);
+  // Two more digits than shown, correctly rounded, decide the rounding unless they read
+  // "50": only then can the exact value lie on either side of the tie, and every digit is
+  // needed. Writing every digit of each value is most of the cost of a new problem.
+  DecimalDigits digits = ExactDigits(value, significant + 1);
+  std::string guard = digits.digits;  // trailing zeros were dropped: put them back
+  guard.resize(static_cast<std::size_t>(significant) + 2, '0');
+  if (guard.compare(static_cast<std::size_t>(significant), 2, "50") == 0) digits = ExactDigits(value, exactDigits);
   RoundToSignificant(digits, significant);
   if (digits.exponent > -5 && digits.exponent < significant) return FixedNotation(digits, 0, culture);
   return ExponentNotation(digits, 0, 2, culture);
