@@ -1,0 +1,97 @@
+// Every registered exercise through many seeded problems: each new problem finishes, no
+// text on the screen shows an undefined or infinite number, and no statement variant
+// comes twice in a row.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/resources.h"
+#include "shell/dont_destroy.h"
+#include "shell/organizador.h"
+#include "tests/support/app_harness.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kProblemas = 100000;
+
+// The exercises: the templates outside a folder (formula cards and panels live in one).
+std::vector<std::string> Ejercicios() {
+  std::vector<std::string> nombres;
+  for (const std::string& nombre : scene::resources::TemplateNames())
+    if (nombre.find('/') == std::string::npos) nombres.push_back(nombre);
+  return nombres;
+}
+
+// Watches the problem texts as they are sent, keeping only what the checks need.
+class Vigilante : public scene::SceneObserver {
+ public:
+  void OnText(const scene::Object& object, const std::string& text) override {
+    const std::string& nombre = object.name();
+    const bool enunciado = nombre == "enunciado" || nombre == "enunciado2";
+    if (!enunciado && nombre != "datos" && nombre != "pasopaso" && nombre != "resultado") return;
+    if (text.find("NaN") != std::string::npos || text.find("Infinity") != std::string::npos) {
+      ++malos;
+      if (primerMalo.empty()) primerMalo = nombre + ": " + text;
+    }
+    if (enunciado) clave += Fijo(text) + "|";
+  }
+
+  // The statement's fixed fragments: the text without its digits, so that two problems of
+  // one variant give the same key whatever numbers were drawn.
+  static std::string Fijo(const std::string& text) {
+    std::string fijo;
+    for (char c : text)
+      if (c < '0' || c > '9') fijo += c;
+    return fijo;
+  }
+
+  std::string clave;
+  long malos = 0;
+  std::string primerMalo;
+};
+
+class SoakTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SoakTest, ManyNewProblems) {
+  const std::string& ejercicio = GetParam();
+  testing::CultureScope culture("en-US");
+  testing::AppHarness h({.seed = 20261226, .settings = {{"idioma", 1}}});
+  Vigilante vigilante;
+  h.app->scene.SetObserver(&vigilante);
+  h.Start();
+  DontDestroy* persistente = nullptr;
+  for (const auto& o : h.app->scene.objects())
+    if (auto* d = o->GetComponent<DontDestroy>()) persistente = d;
+  ASSERT_NE(persistente, nullptr);
+  persistente->SetExercise(ejercicio);
+  h.Settle();
+  auto* org = h.FindComponent<Organizador>("Organizador");
+  ASSERT_NE(org, nullptr);
+
+  std::string anterior = vigilante.clave;
+  long repetidos = 0;
+  std::string primerRepetido;
+  for (int i = 0; i < kProblemas; ++i) {
+    vigilante.clave.clear();
+    org->EscribirEnunciado();
+    h.app->scene.EndEvent();
+    // An exercise that sends no statement has no variants to tell apart.
+    if (!vigilante.clave.empty() && vigilante.clave == anterior) {
+      if (repetidos++ == 0) primerRepetido = "problem " + std::to_string(i + 1) + ": " + vigilante.clave;
+    }
+    anterior = vigilante.clave;
+    // The debug log keeps every derivation sent.
+    if (h.app->log.lines.size() > 1000) h.app->log.lines.clear();
+  }
+  EXPECT_EQ(vigilante.malos, 0) << vigilante.primerMalo;
+  EXPECT_EQ(repetidos, 0) << primerRepetido;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ejercicios, SoakTest, ::testing::ValuesIn(Ejercicios()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace velmora
