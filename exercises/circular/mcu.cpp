@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "exercises/circular/circular_common.h"
 #include "exercises/circular/mcu_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/exercise_template.h"
@@ -261,7 +262,7 @@ void MCU::ResolverAC() {
 // Only one of the two counts is set in a problem; the result has no label.
 void MCU::ResolverCambio() {
   if (rpmarads != 0) {
-    const float x = conv.EliminarDecimal(2.0f * rpmarads * kPi / 60.0f);
+    const float x = conv.EliminarDecimal(circular::RpmARadS(rpmarads));
     PasoPaso += Componer(mcu::kCadenaRpm, {ToText(rpmarads), ToText(x)});
     rpmarads = x;
     Resultado += Componer(mcu::kResultadoRpm, {ToText(x)});
