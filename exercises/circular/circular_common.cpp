@@ -19,13 +19,8 @@ ResolvedorCircular::ResolvedorCircular(const CopiaCircular& copia, CamposCircula
     : copia_(copia), campos_(campos) {}
 
 void ResolvedorCircular::ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2) {
-  motion::ResolvedorAcelerado& set = *campos_.acelerado;
-  if (Is(faltante, "e")) set.ResolverE(faltante2);
-  else if (Is(faltante, "v")) set.ResolverV(faltante2);
-  else if (Is(faltante, "vi")) set.ResolverVi(faltante2);
-  else if (Is(faltante, "a")) set.ResolverA(faltante2);
-  else if (Is(faltante, "t")) set.ResolverT(faltante2);
-  else if (Is(faltante, "l2")) ResolverL2();
+  if (campos_.acelerado->ResolverCodigo(faltante, faltante2)) return;
+  if (Is(faltante, "l2")) ResolverL2();
   else if (Is(faltante, "v2")) ResolverV2();
   else if (Is(faltante, "at")) ResolverAT();
   else if (Is(faltante, "ac")) ResolverAC();
@@ -34,11 +29,7 @@ void ResolvedorCircular::ResolverEnunciado(const MaybeText& faltante, const Mayb
 }
 
 void ResolvedorCircular::CambiarValor(const MaybeText& cambio, float cambiovalor) {
-  if (Is(cambio, "e")) Valor(Campo::E) = cambiovalor;
-  else if (Is(cambio, "v")) Valor(Campo::V) = cambiovalor;
-  else if (Is(cambio, "vi")) Valor(Campo::Vi) = cambiovalor;
-  else if (Is(cambio, "a")) Valor(Campo::A) = cambiovalor;
-  else if (Is(cambio, "t")) Valor(Campo::T) = cambiovalor;
+  campos_.acelerado->CambiarValor(cambio, cambiovalor);
 }
 
 std::string ResolvedorCircular::EscribirIncognita(const MaybeText& incognita) const {

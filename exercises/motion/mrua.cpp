@@ -127,20 +127,10 @@ void MRUA::EscribirDatos() {
 }
 
 void MRUA::ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2) {
-  if (Is(faltante, "e")) ResolverE(faltante2);
-  else if (Is(faltante, "v")) ResolverV(faltante2);
-  else if (Is(faltante, "vi")) ResolverVi(faltante2);
-  else if (Is(faltante, "a")) ResolverA(faltante2);
-  else if (Is(faltante, "t")) ResolverT(faltante2);
+  resolvedor.ResolverCodigo(faltante, faltante2);
 }
 
-void MRUA::CambiarValor(const MaybeText& cambio, float cambiovalor) {
-  if (Is(cambio, "e")) e = cambiovalor;
-  else if (Is(cambio, "v")) v = cambiovalor;
-  else if (Is(cambio, "vi")) vi = cambiovalor;
-  else if (Is(cambio, "a")) a = cambiovalor;
-  else if (Is(cambio, "t")) t = cambiovalor;
-}
+void MRUA::CambiarValor(const MaybeText& cambio, float cambiovalor) { resolvedor.CambiarValor(cambio, cambiovalor); }
 
 void MRUA::CrearFormulas() { Protocolo::Enviar(*this, &Organizador::PublicarFormulas, std::string(mrua::kFormulario)); }
 

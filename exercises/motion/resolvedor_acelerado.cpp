@@ -118,6 +118,32 @@ void ResolvedorAcelerado::ResolverVi(const MaybeText& f) { Elegir(copia_.elegirV
 void ResolvedorAcelerado::ResolverA(const MaybeText& f) { Elegir(copia_.elegirA, EstandarA, f); }
 void ResolvedorAcelerado::ResolverT(const MaybeText& f) { Elegir(copia_.elegirT, EstandarT, f); }
 
+namespace {
+// The quantity codes of the set, in the order of its roles.
+constexpr const char* kCodigos[] = {"e", "v", "vi", "a", "t"};
+}  // namespace
+
+bool ResolvedorAcelerado::ResolverCodigo(const MaybeText& codigo, const MaybeText& faltante) {
+  void (ResolvedorAcelerado::*const operaciones[])(const MaybeText&) = {
+      &ResolvedorAcelerado::ResolverE, &ResolvedorAcelerado::ResolverV, &ResolvedorAcelerado::ResolverVi,
+      &ResolvedorAcelerado::ResolverA, &ResolvedorAcelerado::ResolverT};
+  for (int i = 0; i < 5; ++i)
+    if (Is(codigo, kCodigos[i])) {
+      (this->*operaciones[i])(faltante);
+      return true;
+    }
+  return false;
+}
+
+bool ResolvedorAcelerado::CambiarValor(const MaybeText& codigo, float valor) {
+  for (int i = 0; i < 5; ++i)
+    if (Is(codigo, kCodigos[i]) && campos_.valor[i]) {
+      *campos_.valor[i] = valor;
+      return true;
+    }
+  return false;
+}
+
 void ResolvedorAcelerado::Elegir(const Eleccion& propia, Rama (*estandar)(const MaybeText&),
                                  const MaybeText& faltante) {
   Resolver(propia ? propia(faltante, Leer()) : estandar(faltante));

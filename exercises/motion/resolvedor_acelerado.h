@@ -123,6 +123,12 @@ class ResolvedorAcelerado {
   void ResolverA(const MaybeText& faltante);
   void ResolverT(const MaybeText& faltante);
 
+  // By the set's quantity codes "e", "v", "vi", "a", "t": solves the coded quantity with
+  // the hint `faltante`. Any other code, null included, solves nothing (false).
+  bool ResolverCodigo(const MaybeText& codigo, const MaybeText& faltante);
+  // Sets the coded quantity to `valor`; any other code changes nothing (false).
+  bool CambiarValor(const MaybeText& codigo, float valor);
+
   // Runs one branch: formula line, value truncated into its target, substituted line
   // (and root line), result line to the derivation and to the result. A handed-over
   // branch runs the class's operation instead of the first three.
