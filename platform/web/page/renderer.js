@@ -17,6 +17,11 @@ export class Renderer {
     this.handlers = handlers;
     this.typeset = typeset;
     this.nodes = new Map();
+    // Fixed-size labels whose text changed (fitted after the batch), and those that were
+    // hidden then (fitted once something is shown or hidden).
+    this.toFit = new Set();
+    this.fitWhenShown = new Set();
+    this.shownChanged = false;
     // Called with the list of banners whenever it changes (app.js draws the slot).
     this.onBanners = () => {};
   }
@@ -28,6 +33,7 @@ export class Renderer {
     for (const rec of records) this.update(rec);
     for (const rec of records) this.arrange(rec);
     for (const rec of records) this.link(rec);
+    this.fitTexts();
     if (changes.banners) this.onBanners(changes.banners);
   }
 
@@ -102,7 +108,10 @@ export class Renderer {
     if (!(h > 0)) classes.push('auto-h');
     for (const c of ['scroll-content', 'input-label']) if (el.classList.contains(c)) classes.push(c);
     el.className = classes.join(' ');
-    el.hidden = !rec.active;
+    if (el.hidden === rec.active) {
+      el.hidden = !rec.active;
+      this.shownChanged = true;
+    }
 
     el.style.setProperty('--x', rec.pos[0] + 'px');
     el.style.setProperty('--y', rec.pos[1] + 'px');
@@ -135,6 +144,9 @@ export class Renderer {
     }
 
     if (node.kind === 'label' || node.kind === 'rich' || node.kind === 'tex') this.showText(node, rec.text);
+    if ((node.kind === 'label' || node.kind === 'rich') && w > 0 && h > 0 && node.fitted !== fitKey(rec)) {
+      this.toFit.add(node);
+    }
     if (node.kind === 'input') {
       const input = node.content;
       input.placeholder = rec.placeholder;
@@ -149,6 +161,30 @@ export class Renderer {
     if (node.kind === 'label') node.content.textContent = text;
     else if (node.kind === 'rich') node.content.replaceChildren(buildRich(parseRich(text)));
     else this.typeset(node.content, text);
+  }
+
+  // A fixed-size label's text that does not fit its box shrinks until it does (to half
+  // its style's size at most): long titles and captions in either language. Only texts
+  // that changed are measured, after the batch, so a frame that changes none reads no
+  // layout.
+  fitTexts() {
+    if (this.shownChanged) {
+      for (const node of this.fitWhenShown) this.toFit.add(node);
+      this.fitWhenShown.clear();
+      this.shownChanged = false;
+    }
+    if (this.toFit.size === 0) return;
+    const nodes = [...this.toFit];
+    this.toFit.clear();
+    for (const node of nodes) {
+      if (this.nodes.get(node.id) !== node) continue;
+      if (!node.el.checkVisibility()) {
+        this.fitWhenShown.add(node);
+        continue;
+      }
+      fitText(node.el, node.content);
+      node.fitted = fitKey(node.rec);
+    }
   }
 
   // Attaches the children in the model's order (and the roots to the stage).
@@ -178,6 +214,23 @@ export class Renderer {
     const node = this.nodes.get(rec.id);
     const view = node.scrollView !== undefined ? this.nodes.get(node.scrollView) : null;
     if (view && Math.abs(view.el.scrollTop - rec.pos[1]) > 1) view.el.scrollTop = Math.max(0, rec.pos[1]);
+  }
+}
+
+// What a fitted size depends on.
+const fitKey = (rec) => `${rec.size[0]}x${rec.size[1]} ${rec.style} ${rec.text}`;
+
+function fitText(el, content) {
+  el.style.removeProperty('font-size');
+  const spills = () => content.offsetHeight > el.clientHeight + 1 || content.offsetWidth > el.clientWidth + 1;
+  if (!spills()) return;
+  const base = parseFloat(getComputedStyle(el).fontSize);
+  let size = base;
+  for (let step = 0; step < 12 && spills() && size > base / 2; step++) {
+    // The text's area goes with the square of its size; 5% to 20% smaller a step.
+    const ratio = Math.sqrt(el.clientHeight / Math.max(1, content.offsetHeight));
+    size = Math.max(base / 2, size * Math.min(0.95, Math.max(0.8, ratio)));
+    el.style.fontSize = size + 'px';
   }
 }
 

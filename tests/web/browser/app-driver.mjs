@@ -1,0 +1,148 @@
+// Driving the built app (dist/) as a person would: open it in a fresh browser context,
+// read the menu's entries, open exercises, and check what the exercise screen shows.
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { APP_SITE, byName, openPage, PHONE, waitRunning } from './harness.mjs';
+
+export function requireBuiltApp() {
+  if (!existsSync(join(APP_SITE, 'velmora.wasm'))) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
+}
+
+// The exercises that exist, by the grid that lists them.
+export const EASY = ['MRU', 'MRUA', 'CaidaLibre', 'MCU'];
+export const HARD = ['TiroParabolico', 'MCUA', 'MCUAT'];
+
+// The typesetting areas of the exercise screen (formula cards all hold one named "formula").
+export const TEX_AREAS = ['datos', 'pasopaso', 'resultado', 'unidades', 'enunciado2', 'formula'];
+
+export const button = (page, name) => page.locator(`[role="button"]${byName(name)}`).first();
+export const textOf = (page, name) => page.locator(byName(name)).first().innerText();
+
+// A fresh context (empty localStorage) on the app, its menu drawn and localized.
+export async function openApp(browser, url, { viewport = PHONE, locale = 'en-US' } = {}) {
+  const opened = await openPage(browser, url, { viewport, locale });
+  await menuShown(opened.page);
+  return opened;
+}
+
+// The menu is up: its first entry can be pressed and its captions follow the locale.
+export async function menuShown(page) {
+  await button(page, 'MRU').waitFor({ state: 'visible', timeout: 10000 });
+  await page.waitForFunction(() => {
+    const caption = document.querySelector('[data-name="BotonTodosTexto"]');
+    return caption && caption.textContent !== '' && caption.textContent !== 'menu.topic.Todos';
+  });
+}
+
+export async function reload(page) {
+  await page.reload();
+  await waitRunning(page);
+  await menuShown(page);
+}
+
+// Every menu entry: its name, its topic (from its style), whether the model has it
+// active, and whether it is on screen (its grid shown too).
+export function menuEntries(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#stage .s-menu-entry[role="button"]')].map((el) => ({
+    name: el.dataset.name,
+    topic: ([...el.classList].find((c) => c.startsWith('s-topic-')) || '').slice('s-topic-'.length),
+    active: !el.hidden,
+    shown: el.checkVisibility(),
+  })));
+}
+
+export const names = (entries, key) => entries.filter((e) => e[key]).map((e) => e.name).sort();
+
+// Presses a menu entry, switching to the hard grid first when the entry is in it, and
+// waits for the exercise's derivation to be typeset.
+export async function openExercise(page, name) {
+  if (HARD.includes(name) && !(await button(page, name).isVisible())) await button(page, 'BotonDificultad').click();
+  await button(page, name).click();
+  await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000 });
+}
+
+// What the exercise screen shows, read once.
+export function exerciseTexts(page) {
+  return page.evaluate(() => {
+    const text = (name) => {
+      const el = document.querySelector(`[data-name="${name}"]`);
+      return el ? el.innerText.trim() : null;
+    };
+    return {
+      titulo1: text('titulo1'),
+      titulo2: text('titulo2'),
+      tituloexp: text('tituloexp'),
+      enunciado: text('enunciado'),
+      enunciado2: text('enunciado2'),
+      datos: text('datos'),
+      pasopaso: text('pasopaso'),
+      resultado: text('resultado'),
+      problemHeading: text('ProblemaTitulo'),
+    };
+  });
+}
+
+// Every typesetting area that holds text shows KaTeX output, none an error or the
+// plain-text fallback, and the page recorded no typesetting failure.
+export async function assertTypeset(page, context = '') {
+  const areas = await page.evaluate((list) => list.flatMap((name) =>
+    [...document.querySelectorAll(`[data-name="${name}"]`)].map((el) => ({
+      name,
+      text: el.innerText.trim() !== '',
+      katex: el.querySelectorAll('.katex').length,
+      errors: el.querySelectorAll('.katex-error').length,
+      fallback: el.querySelector('.tex-fallback') !== null,
+    }))), TEX_AREAS);
+  const shown = areas.filter((a) => a.text);
+  assert.ok(shown.some((a) => a.name === 'pasopaso'), `${context}: the derivation shows nothing`);
+  for (const area of shown) {
+    assert.ok(area.katex > 0 && area.errors === 0 && !area.fallback, `${context}: ${JSON.stringify(area)}`);
+  }
+  assert.deepEqual(await page.evaluate(() => window.velmora.texFailures), [], context);
+}
+
+// The named objects are on screen (not hidden, some size) and hold text.
+export async function assertShown(page, list, context = '') {
+  const seen = await page.evaluate((wanted) => wanted.map((name) => {
+    const el = document.querySelector(`[data-name="${name}"]`);
+    if (!el) return { name, missing: true };
+    const box = el.getBoundingClientRect();
+    return { name, visible: el.checkVisibility() && box.width > 0 && box.height > 0, text: el.innerText.trim() !== '' };
+  }), list);
+  for (const s of seen) assert.ok(s.visible && s.text, `${context}: ${JSON.stringify(s)}`);
+}
+
+// No text of a fixed-size label spills out of its box (a long title must shrink to fit).
+export async function assertTextsFit(page, context = '') {
+  const spilled = await page.evaluate(() => [...document.querySelectorAll('#stage .k-label, #stage .k-rich')]
+    .filter((el) => !el.classList.contains('auto-w') && !el.classList.contains('auto-h') && el.checkVisibility())
+    .map((el) => ({ name: el.dataset.name, text: el.textContent, box: [el.clientWidth, el.clientHeight],
+      content: [el.firstElementChild.offsetWidth, el.firstElementChild.offsetHeight] }))
+    .filter((t) => t.content[0] > t.box[0] + 1 || t.content[1] > t.box[1] + 1));
+  assert.deepEqual(spilled, [], `${context}: texts larger than their boxes`);
+}
+
+// Presses the new-problem button and waits until the statement or the derivation changed.
+export async function newProblem(page) {
+  const before = await exerciseTexts(page);
+  await button(page, 'BotonNuevo').click();
+  await page.waitForFunction(([enunciado, pasopaso]) => {
+    const text = (name) => document.querySelector(`[data-name="${name}"]`).innerText.trim();
+    return text('enunciado') !== enunciado || text('pasopaso') !== pasopaso;
+  }, [before.enunciado, before.pasopaso], { timeout: 5000 });
+  return exerciseTexts(page);
+}
+
+// Which language a statement is written in, by its common short words.
+const SPANISH_WORDS = new Set(['de', 'la', 'el', 'que', 'los', 'las', 'una', 'con', 'del', 'se', 'en', 'por', 'y', 'su', 'cuál', 'es']);
+const ENGLISH_WORDS = new Set(['the', 'of', 'an', 'and', 'with', 'that', 'its', 'at', 'to', 'in', 'is', 'what', 'how', 'it']);
+export function languageOf(text) {
+  const words = text.toLowerCase().split(/[^a-záéíóúñü]+/).filter(Boolean);
+  const es = words.filter((w) => SPANISH_WORDS.has(w)).length;
+  const en = words.filter((w) => ENGLISH_WORDS.has(w)).length;
+  if (es > en) return 'es';
+  if (en > es) return 'en';
+  return 'unknown';
+}

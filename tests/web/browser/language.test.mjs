@@ -1,0 +1,91 @@
+// The app's language in the built app: the first launch follows the browser's language,
+// the language buttons switch the menu and the next exercise, and the choice survives a
+// reload (it is kept in localStorage).
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import {
+  assertTextsFit, button, exerciseTexts, languageOf, menuShown, openApp, openExercise, reload, requireBuiltApp, textOf,
+} from './app-driver.mjs';
+import { APP_SITE, DESKTOP, launch, PHONE, screenshotPath, serve } from './harness.mjs';
+
+requireBuiltApp();
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(APP_SITE);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// What the menu and the accelerated-motion exercise say in each language.
+const TEXTS = {
+  en: { all: 'All', search: 'Search', entry: 'Accelerated Uniform Linear Motion', kinematics: 'Kinematics problems', problem: 'Problem' },
+  es: { all: 'Todos', search: 'Buscar', entry: 'Movimiento Rectilineo Uniforme Acelerado', kinematics: 'Ejercicios de Cinematica', problem: 'Problema' },
+};
+
+async function assertMenuIn(page, language) {
+  const t = TEXTS[language];
+  await page.waitForFunction((all) => document.querySelector('[data-name="BotonTodosTexto"]').textContent === all, t.all,
+    { timeout: 5000 }).catch(() => {});
+  assert.equal(await textOf(page, 'BotonTodosTexto'), t.all, `menu in ${language}`);
+  assert.equal(await textOf(page, 'BuscadorTitulo'), t.search);
+  assert.equal(await textOf(page, 'MRUATexto'), t.entry);
+}
+
+async function assertExerciseIn(page, language) {
+  await openExercise(page, 'MRUA');
+  const texts = await exerciseTexts(page);
+  assert.equal(texts.titulo1, TEXTS[language].entry);
+  assert.equal(texts.problemHeading, TEXTS[language].problem);
+  assert.equal(languageOf(texts.enunciado), language, `statement in ${language}: ${texts.enunciado}`);
+  await button(page, 'BotonRegresar').click();
+  await menuShown(page);
+}
+
+for (const [locale, language] of [['es-ES', 'es'], ['es-MX', 'es'], ['en-US', 'en'], ['fr-FR', 'en']]) {
+  test(`a first launch in a ${locale} browser starts in ${language === 'es' ? 'Spanish' : 'English'}`, async () => {
+    const { context, page, problems } = await openApp(browser, server.url, { viewport: PHONE, locale });
+    await assertMenuIn(page, language);
+    await assertExerciseIn(page, language);
+    assert.equal(await page.evaluate(() => localStorage.getItem('velmora.idioma')), language === 'es' ? '1' : '0');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
+
+test('the language buttons switch the menu and the next exercise, and a reload keeps the choice', async () => {
+  const { context, page, problems } = await openApp(browser, server.url, { viewport: DESKTOP, locale: 'en-US' });
+  await assertMenuIn(page, 'en');
+
+  await button(page, 'BotonEspanol').click();
+  await assertMenuIn(page, 'es');
+  await button(page, 'BotonCinematica').click();
+  assert.equal(await textOf(page, 'TituloMedio'), TEXTS.es.kinematics, 'topic titles follow the language');
+  await button(page, 'BotonTodos').click();
+  await assertTextsFit(page, 'Spanish menu');
+  await button(page, 'BotonDificultad').click();
+  await assertTextsFit(page, 'Spanish hard grid');
+  await page.screenshot({ path: screenshotPath('menu-hard-es-desktop.png') });
+  await button(page, 'BotonDificultad').click();
+  await assertExerciseIn(page, 'es');
+
+  await reload(page);
+  await assertMenuIn(page, 'es');
+  await assertExerciseIn(page, 'es');
+
+  await button(page, 'BotonIngles').click();
+  await assertMenuIn(page, 'en');
+  await button(page, 'BotonCinematica').click();
+  assert.equal(await textOf(page, 'TituloMedio'), TEXTS.en.kinematics);
+  await button(page, 'BotonTodos').click();
+  await assertExerciseIn(page, 'en');
+  await reload(page);
+  await assertMenuIn(page, 'en');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
