@@ -13,6 +13,10 @@ const status = {
   texFailures: [],
   openedLinks: [],
   quit: false,
+  // Set to {} to have each call into the module add up where its time goes, in ms:
+  // module (the wasm entry point), changes (reading the feed), parse, render (DOM,
+  // typesetting included), typeset (KaTeX) and the counts of typeset texts and records.
+  profile: null,
 };
 window.velmora = status;
 
@@ -33,6 +37,29 @@ function decimalSeparator(lang) {
 
 // KaTeX with nothing trusted; a text it cannot lay out shows as it is.
 function typeset(element, text) {
+  if (!status.profile) return typesetText(element, text);
+  const start = performance.now();
+  typesetText(element, text);
+  add('typeset', performance.now() - start);
+  add('texts', 1);
+}
+
+function add(what, amount) {
+  status.profile[what] = (status.profile[what] || 0) + amount;
+}
+
+// Calls fn, adding its time to the profile under `what` when one is asked for.
+function timed(what, fn) {
+  if (!status.profile) return fn();
+  const start = performance.now();
+  try {
+    return fn();
+  } finally {
+    add(what, performance.now() - start);
+  }
+}
+
+function typesetText(element, text) {
   element.classList.remove('tex-fallback');
   if (text === '') {
     element.textContent = '';
@@ -130,14 +157,19 @@ async function main() {
     scroll: module.cwrap('velmora_scroll', null, ['number', 'number']),
     changes: module.cwrap('velmora_changes', 'string', []),
   };
-  const pump = () => renderer.apply(JSON.parse(api.changes()));
+  const pump = () => {
+    const feed = timed('changes', api.changes);
+    const changes = timed('parse', () => JSON.parse(feed));
+    if (status.profile) add('records', (changes.objects || []).length);
+    timed('render', () => renderer.apply(changes));
+  };
   const renderer = new Renderer(stage, {
     tap(id) {
-      api.tap(id);
+      timed('module', () => api.tap(id));
       pump();
     },
     type(id, text) {
-      api.type(id, text);
+      timed('module', () => api.type(id, text));
       pump();
     },
     scroll(id, y) {
