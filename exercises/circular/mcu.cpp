@@ -7,6 +7,7 @@
 #include "exercises/circular/mcu_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/exercise_template.h"
+#include "shell/planteo.h"
 
 namespace velmora {
 namespace {
@@ -73,61 +74,55 @@ void MCU::Reiniciar() {
 }
 
 void MCU::Plantear(int variante) {
-  auto& fuente = services().random;
-  auto entero = [&](int min, int max) { return static_cast<float>(fuente.Range(min, max)); };
-  const Frases& frases = mcu::kEnunciados[variante - 1];
-  auto componer = [&](std::initializer_list<std::string> valores) {
-    enunciadoBase = Componer(frases.es, valores);
-    enunciadoIngles = Componer(frases.en, valores);
-  };
+  const Planteo p(services().random, conv, mcu::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
   switch (variante) {
     case 1:
-      r = entero(2, 23), ru = kM;
-      e = entero(2, 5), eu = kRad;
-      v = entero(2, 43), vu = kMs;
+      r = p.Entero(2, 23), ru = kM;
+      e = p.Entero(2, 5), eu = kRad;
+      v = p.Entero(2, 43), vu = kMs;
       wu = kRads, lu = kM, tu = kS;
       incognita1 = "w", incognita2 = "t", incognita3 = "l";
-      componer({ConUnidad(v, vu), ToText(e), ToText(r + r)});
+      p.Componer({ConUnidad(v, vu), ToText(e), ToText(r + r)});
       break;
     case 2:
-      r = entero(100, 200), ru = kM;
-      e = entero(5, 20), eu = kRad;
-      t = entero(2, 6) * 60.0f, tu = kS;
+      r = p.Entero(100, 200), ru = kM;
+      e = p.Entero(5, 20), eu = kRad;
+      t = p.Entero(2, 6) * 60.0f, tu = kS;
       wu = kRads, Tu = kS, fu = kHz;
       incognita1 = "w", incognita2 = "T", incognita3 = "f";
-      componer({ToText(e), ToText(r + r), ToText(t / 60.0f)});
+      p.Componer({ToText(e), ToText(r + r), ToText(t / 60.0f)});
       break;
     case 3:
-      vueltaaradian = entero(2, 500);
+      vueltaaradian = p.Entero(2, 500);
       incognita1 = "cambio";
-      componer({ToText(vueltaaradian)});
+      p.Componer({ToText(vueltaaradian)});
       break;
     case 4:
-      rpmarads = entero(2, 999);
+      rpmarads = p.Entero(2, 999);
       incognita1 = "cambio";
-      componer({ToText(rpmarads)});
+      p.Componer({ToText(rpmarads)});
       break;
     case 5:
-      r = entero(25, 50), ru = kM;
-      v = conv.EliminarDecimal(entero(1, 4)), vu = kMs;
-      t = entero(10, 20), tu = kS;
+      r = p.Entero(25, 50), ru = kM;
+      v = conv.EliminarDecimal(p.Entero(1, 4)), vu = kMs;
+      t = p.Entero(10, 20), tu = kS;
       eu = kRad, lu = kM, acu = kMs2;
       incognita1 = "l", incognita2 = "e", incognita3 = "ac";
-      componer({ToText(v), ToText(r + r), ToText(t)});
+      p.Componer({ToText(v), ToText(r + r), ToText(t)});
       break;
     case 6:
-      v = entero(5, 55), vu = kMs;
-      f = entero(2, 12), fu = kHz;
+      v = p.Entero(5, 55), vu = kMs;
+      f = p.Entero(2, 12), fu = kHz;
       ru = kM, Tu = kS, acu = kMs2;
       incognita1 = "T", incognita2 = "r", incognita3 = "ac";
-      componer({ToText(f), ToText(v)});
+      p.Componer({ToText(f), ToText(v)});
       break;
     default:
-      r = entero(5000, 7000), ru = kM;
-      ac = conv.EliminarDecimal(fuente.Range(0.2f, 2.0f)), acu = kMs2;
+      r = p.Entero(5000, 7000), ru = kM;
+      ac = p.Decimal(0.2f, 2.0f), acu = kMs2;
       vu = kMs, Tu = kS, fu = kHz;
       incognita1 = "v", incognita2 = "T", incognita3 = "f";
-      componer({ToText(r), ToText(ac)});
+      p.Componer({ToText(r), ToText(ac)});
       break;
   }
   // The statements count turns; the data and the solvers work with the angle in radians.

@@ -4,6 +4,7 @@
 #include "exercises/circular/mcua_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/exercise_template.h"
+#include "shell/planteo.h"
 
 namespace velmora {
 namespace {
@@ -45,78 +46,71 @@ MCUA::MCUA(services::Services& services)
 void MCUA::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
 
 void MCUA::Plantear(int variante) {
-  auto& random_ = services().random;
-  auto entero = [&](int min, int max) { return static_cast<float>(random_.Range(min, max)); };
-  auto decimal = [&](float min, float max) { return conv.EliminarDecimal(random_.Range(min, max)); };
-  const Frases& frases = mcua::kEnunciados[variante - 1];
-  auto componer = [&](std::initializer_list<std::string> valores) {
-    enunciadoBase = Componer(frases.es, valores);
-    enunciadoIngles = Componer(frases.en, valores);
-  };
+  const Planteo p(services().random, conv, mcua::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
   switch (variante) {
     case 1:
-      r = entero(1, 5), ru = kM;
-      v = entero(80, 400), vu = kRadS;
-      t = entero(8, 35), tu = kS;
+      r = p.Entero(1, 5), ru = kM;
+      v = p.Entero(80, 400), vu = kRadS;
+      t = p.Entero(8, 35), tu = kS;
       vi = 0, viu = kRadS;
       a = 0, au = kRadS2;
       v2 = 0, v2u = kMs;
       e = 0, eu.reset();
       incognita1 = "a", incognita2 = "v2";
-      componer({ToText(r * 200.0f), ToText(t), ToText(v)});
+      p.Componer({ToText(r * 200.0f), ToText(t), ToText(v)});
       break;
     case 2:
-      r = entero(2, 28), ru = kM;
-      v = entero(10, 315), vu = kRadS;
-      t = entero(2, 40), tu = kS;
+      r = p.Entero(2, 28), ru = kM;
+      v = p.Entero(10, 315), vu = kRadS;
+      t = p.Entero(2, 40), tu = kS;
       vi = 0, viu = kRadS;
       e = 0, eu = kRad;
       l2 = 0, l2u = kM;
       a = 0, au.reset();
       incognita1 = "e", incognita2 = "l2";
-      componer({ToText(r + r), ToText(t), ToText(v)});
+      p.Componer({ToText(r + r), ToText(t), ToText(v)});
       break;
     case 3:
       // The body slows down to a stop: the speed drawn is the initial one, so α and a_t
       // come out negative.
-      r = entero(30, 100), ru = kM;
-      vi = entero(200, 400), viu = kRadS;
-      t = entero(10, 50), tu = kS;
+      r = p.Entero(30, 100), ru = kM;
+      vi = p.Entero(200, 400), viu = kRadS;
+      t = p.Entero(10, 50), tu = kS;
       v = 0, vu = kRadS;
       a = 0, au = kRadS2;
       at = 0, atu = kMs2;
       e = 0, eu.reset();
       incognita1 = "a", incognita2 = "at";
-      componer({ToText(r), ToText(vi), ToText(t)});
+      p.Componer({ToText(r), ToText(vi), ToText(t)});
       break;
     case 4:
-      vi = entero(2, 25), viu = kRadS;
-      a = entero(2, 9), au = kRadS2;
-      t = entero(2, 5), tu = kS;
+      vi = p.Entero(2, 25), viu = kRadS;
+      a = p.Entero(2, 9), au = kRadS2;
+      t = p.Entero(2, 5), tu = kS;
       v = 0, vu = kRadS;
       e = 0, eu = kRad;
       r = 0, ru.reset();
       incognita1 = "e", incognita2 = "v";
-      componer({ToText(vi), ToText(a), ToText(t)});
+      p.Componer({ToText(vi), ToText(a), ToText(t)});
       // The statement gives minutes; the data and the solvers work in seconds.
       t = t * 60.0f;
       break;
     case 5:
-      r = decimal(0.2f, 2.0f), ru = kM;
-      t = entero(5, 20), tu = kS;
-      a = entero(2, 15), au = kRadS2;
+      r = p.Decimal(0.2f, 2.0f), ru = kM;
+      t = p.Entero(5, 20), tu = kS;
+      a = p.Entero(2, 15), au = kRadS2;
       vi = 0, viu = kRadS;
       v = 0, vu = kRadS;
       v2 = 0, v2u = kMs;
       e = 0, eu.reset();
       incognita1 = "v", incognita2 = "v2";
-      componer({ToText(t), ToText(a), ToText(r * 100.0f)});
+      p.Componer({ToText(t), ToText(a), ToText(r * 100.0f)});
       // The statement gives α as a multiple of π.
       a = conv.EliminarDecimal(a * kPi);
       break;
     case 6:
     case 7:
-      convalor = entero(25, 500);
+      convalor = p.Entero(25, 500);
       con = variante == 6 ? "rpm" : "hz";
       r = 0, ru.reset();
       vi = 0, viu.reset();
@@ -125,19 +119,19 @@ void MCUA::Plantear(int variante) {
       e = 0, eu.reset();
       a = 0, au.reset();
       incognita1 = "cambio", incognita2.reset();
-      componer({ToText(convalor)});
+      p.Componer({ToText(convalor)});
       break;
     default:
-      r = decimal(0.4f, 2.0f), ru = kM;
-      vi = entero(1, 15), viu = kRadS;
-      v = entero(70, 90), vu = kRadS;
-      a = entero(5, 15), au = kRadS2;
+      r = p.Decimal(0.4f, 2.0f), ru = kM;
+      vi = p.Entero(1, 15), viu = kRadS;
+      v = p.Entero(70, 90), vu = kRadS;
+      a = p.Entero(5, 15), au = kRadS2;
       t = 0, tu = kS;
       v2 = 0, v2u = kMs;
       acu = kMs2;
       e = 0, eu.reset();
       incognita1 = "t", incognita2 = "ac";
-      componer({ToText(r * 100.0f), ToText(vi), ToText(a), ToText(v)});
+      p.Componer({ToText(r * 100.0f), ToText(vi), ToText(a), ToText(v)});
       a = conv.EliminarDecimal(a * kPi);
       break;
   }

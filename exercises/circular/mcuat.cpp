@@ -4,6 +4,7 @@
 #include "exercises/circular/mcuat_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/exercise_template.h"
+#include "shell/planteo.h"
 
 namespace velmora {
 namespace {
@@ -44,14 +45,7 @@ MCUAT::MCUAT(services::Services& services)
 void MCUAT::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
 
 void MCUAT::Plantear(int variante) {
-  auto& random_ = services().random;
-  auto entero = [&](int min, int max) { return static_cast<float>(random_.Range(min, max)); };
-  auto decimal = [&](float min, float max) { return conv.EliminarDecimal(random_.Range(min, max)); };
-  const Frases& frases = mcuat::kEnunciados[variante - 1];
-  auto componer = [&](std::initializer_list<std::string> valores) {
-    enunciadoBase = Componer(frases.es, valores);
-    enunciadoIngles = Componer(frases.en, valores);
-  };
+  const Planteo p(services().random, conv, mcuat::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
   // Variants 2 and 8: the acceleration from the speed at the stated time, then the speed
   // at a later one.
   auto despues = [&](float tarde) {
@@ -61,94 +55,94 @@ void MCUAT::Plantear(int variante) {
   };
   switch (variante) {
     case 1:
-      r = entero(30, 70), ru = kM;
-      v = entero(20, 50), vu = kMs;
-      t = entero(30, 80), tu = kS;
+      r = p.Entero(30, 70), ru = kM;
+      v = p.Entero(20, 50), vu = kMs;
+      t = p.Entero(30, 80), tu = kS;
       vi = 0, viu = kMs;
       e = 0, eu = kM;
       a = 0, au = kMs2;
       incognita1 = "e", incognita2 = "a";
-      componer({ToText(r + r), ToText(t), ToText(v)});
+      p.Componer({ToText(r + r), ToText(t), ToText(v)});
       break;
     case 2:
-      r = entero(5, 32), ru = kM;
-      v = entero(100, 238), vu = kMs;
-      t = entero(8, 45), tu = kS;
+      r = p.Entero(5, 32), ru = kM;
+      v = p.Entero(100, 238), vu = kMs;
+      t = p.Entero(8, 45), tu = kS;
       vi = 0, viu = kMs;
       e = 0, eu.reset();
       a = 0, au = kMs2;
       incognita1 = "a", incognita2 = "v";
       despues((t + t) + 10.0f);
-      componer({ToText(t), ToText(v), ToText(cambiovalor1)});
+      p.Componer({ToText(t), ToText(v), ToText(cambiovalor1)});
       break;
     case 3:
-      r = entero(70, 100), ru = kM;
-      v = entero(10, 50), vu = kMs;
-      a = entero(10, 50), au = kMs2;
+      r = p.Entero(70, 100), ru = kM;
+      v = p.Entero(10, 50), vu = kMs;
+      a = p.Entero(10, 50), au = kMs2;
       vi = 0, viu.reset();
       t = 0, tu.reset();
       e = 0, eu.reset();
       ac = 0, acu = kMs2;
       aa = 0, aau = kMs2;
       incognita1 = "ac", incognita2 = "aa";
-      componer({ToText(r + r), ToText(v), ToText(a)});
+      p.Componer({ToText(r + r), ToText(v), ToText(a)});
       break;
     case 4:
-      vi = entero(2, 25), viu = kMs;
-      e = entero(200, 500), eu = kM;
-      a = entero(2, 12), au = kMs2;
+      vi = p.Entero(2, 25), viu = kMs;
+      e = p.Entero(200, 500), eu = kM;
+      a = p.Entero(2, 12), au = kMs2;
       r = 0, ru.reset();
       v = 0, vu = kMs;
       t = 0, tu = kS;
       incognita1 = "v", incognita2 = "t";
-      componer({ToText(vi), ToText(a), ToText(e)});
+      p.Componer({ToText(vi), ToText(a), ToText(e)});
       break;
     case 5: {
-      r = decimal(0.03f, 0.55f), ru = kM;
-      t = entero(5, 30), tu = kS;
-      const float n = entero(2, 13);
+      r = p.Decimal(0.03f, 0.55f), ru = kM;
+      t = p.Entero(5, 30), tu = kS;
+      const float n = p.Entero(2, 13);
       vi = 0, viu = kMs;
       v = 0, vu = kMs;
       e = 0, eu.reset();
       v2 = 0, v2u = kRadS;
       incognita1 = "v", incognita2 = "v2";
-      componer({ToText(t), ToText(n), ToText(r * 1000.0f)});
+      p.Componer({ToText(t), ToText(n), ToText(r * 1000.0f)});
       // The statement gives a_t as a multiple of π.
       a = conv.EliminarDecimal(n * kPi), au = kMs2;
       break;
     }
     case 6:
-      vi = entero(100, 200), viu = kMs;
-      v = entero(10, 60), vu = kMs;
-      e = entero(400, 2900), eu = kM;
+      vi = p.Entero(100, 200), viu = kMs;
+      v = p.Entero(10, 60), vu = kMs;
+      e = p.Entero(400, 2900), eu = kM;
       r = 0, ru.reset();
       t = 0, tu = kS;
       a = 0, au = kMs2;
       incognita1 = "t", incognita2 = "a";
-      componer({ToText(vi), ToText(v), ToText(e / 1000.0f)});
+      p.Componer({ToText(vi), ToText(v), ToText(e / 1000.0f)});
       break;
     case 7:
-      r = decimal(0.01f, 1.0f), ru = kM;
-      vi = decimal(0.01f, 0.1f), viu = kMs;
-      t = entero(60, 200), tu = kS;
-      a = decimal(0.01f, 0.4f), au = kMs2;
+      r = p.Decimal(0.01f, 1.0f), ru = kM;
+      vi = p.Decimal(0.01f, 0.1f), viu = kMs;
+      t = p.Entero(60, 200), tu = kS;
+      a = p.Decimal(0.01f, 0.4f), au = kMs2;
       v = 0, vu.reset();
       e = 0, eu = kM;
       l2 = 0, l2u = kRad;
       incognita1 = "e", incognita2 = "l2";
-      componer({ToText(r * 100.0f), ToText(vi * 100.0f), ToText(a), ToText(t)});
+      p.Componer({ToText(r * 100.0f), ToText(vi * 100.0f), ToText(a), ToText(t)});
       break;
     default: {
-      r = entero(1, 5), ru = kM;
-      v = entero(20, 50), vu = kMs;
-      t = entero(2, 8), tu = kS;
-      const float k = entero(5, 20);
+      r = p.Entero(1, 5), ru = kM;
+      v = p.Entero(20, 50), vu = kMs;
+      t = p.Entero(2, 8), tu = kS;
+      const float k = p.Entero(5, 20);
       vi = 0, viu = kMs;
       e = 0, eu.reset();
       a = 0, au = kMs2;
       incognita1 = "a", incognita2 = "v";
       despues(t * r + k);
-      componer({ToText(r * 100.0f), ToText(v), ToText(t), ToText(cambiovalor1)});
+      p.Componer({ToText(r * 100.0f), ToText(v), ToText(t), ToText(cambiovalor1)});
       break;
     }
   }

@@ -3,6 +3,7 @@
 #include "exercises/motion/caida_libre_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/exercise_template.h"
+#include "shell/planteo.h"
 
 namespace velmora {
 namespace {
@@ -33,45 +34,40 @@ void CaidaLibre::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
 
 void CaidaLibre::Plantear(int variante) {
   auto& random = services().random;
-  auto entero = [&](int min, int max) { return static_cast<float>(random.Range(min, max)); };
-  const Frases& frases = caida_libre::kEnunciados[variante - 1];
-  auto componer = [&](std::initializer_list<std::string> valores) {
-    enunciadoBase = Componer(frases.es, valores);
-    enunciadoIngles = Componer(frases.en, valores);
-  };
+  const Planteo p(services().random, conv, caida_libre::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
   eu = kM, vu = kMs, viu = kMs, au = kMs2, tu = kS;
   switch (variante) {
     case 1:
       // Dropped from rest: only the time is sought, and no final speed is listed.
-      e = entero(100, 300);
+      e = p.Entero(100, 300);
       vi = 0, v = 0, vu.reset();
       t = 0, a = kG;
       incognita1 = "t", incognita2.reset();
-      componer({ToText(e)});
+      p.Componer({ToText(e)});
       break;
     case 2:
-      vi = conv.EliminarDecimal(entero(1, 20));
-      e = entero(600, 900);
+      vi = conv.EliminarDecimal(p.Entero(1, 20));
+      e = p.Entero(600, 900);
       v = 0, t = 0, a = kG;
       incognita1 = "v", incognita2 = "t";
-      componer({ToText(e), ToText(vi)});
+      p.Componer({ToText(e), ToText(vi)});
       break;
     case 3:
       // Thrown upward: g opposes the motion and the body stops at the top.
-      vi = conv.EliminarDecimal(entero(10, 30));
+      vi = conv.EliminarDecimal(p.Entero(10, 30));
       v = 0, t = 0, e = 0, a = -kG;
       incognita1 = "e", incognita2 = "t";
-      componer({ToText(vi)});
+      p.Componer({ToText(vi)});
       break;
     default: {
-      t = entero(3, 8);
+      t = p.Entero(3, 8);
       const int t2 = random.Range(8, 20);
       e = 4000, vi = 0, v = 0, a = kG;
       incognita1 = "v", incognita2 = "v";
       // The second pass: the same fall at the later time.
       cambio1 = "t", cambiovalor1 = static_cast<float>(t2);
       cambio2 = "v", cambiovalor2 = 0;
-      componer({ToText(t), ToText(t2)});
+      p.Componer({ToText(t), ToText(t2)});
       break;
     }
   }

@@ -6,6 +6,7 @@
 #include "platform/numbers/number_text.h"
 #include "shell/compose.h"
 #include "shell/exercise_template.h"
+#include "shell/planteo.h"
 
 namespace velmora {
 namespace {
@@ -35,43 +36,38 @@ MRU::MRU(services::Services& services) : conv(services) { Protocolo::Nombrar(*th
 void MRU::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
 
 void MRU::Plantear(int variante) {
-  auto entero = [&](int min, int max) { return static_cast<float>(services().random.Range(min, max)); };
-  const Frases& frases = mru::kEnunciados[variante - 1];
-  auto componer = [&](std::initializer_list<std::string> valores) {
-    enunciadoBase = Componer(frases.es, valores);
-    enunciadoIngles = Componer(frases.en, valores);
-  };
+  const Planteo p(services().random, conv, mru::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
   switch (variante) {
     case 1:
-      e = entero(20, 250), eu = "km";
-      v = entero(20, 120), vu = "km/h";
+      e = p.Entero(20, 250), eu = "km";
+      v = p.Entero(20, 120), vu = "km/h";
       t = 0, tu = "h";
-      componer({ToText(v), Shown(vu), ToText(e), Shown(eu)});
+      p.Componer({ToText(v), Shown(vu), ToText(e), Shown(eu)});
       break;
     case 2:
-      e = entero(10, 100), eu = "m";
-      t = entero(5, 30), tu = "s";
+      e = p.Entero(10, 100), eu = "m";
+      t = p.Entero(5, 30), tu = "s";
       v = 0, vu = "cm/min";
-      componer({ToText(t), Shown(tu), ToText(e), Shown(eu)});
+      p.Componer({ToText(t), Shown(tu), ToText(e), Shown(eu)});
       break;
     case 3:
-      t = entero(2, 8), tu = "h";
-      v = entero(40, 80), vu = "m/s";
+      t = p.Entero(2, 8), tu = "h";
+      v = p.Entero(40, 80), vu = "m/s";
       e = 0, eu.reset();
-      componer({ToText(v), Shown(vu), ToText(t)});
+      p.Componer({ToText(v), Shown(vu), ToText(t)});
       break;
     case 4:
-      e = entero(100, 200), eu = "km";
+      e = p.Entero(100, 200), eu = "km";
       t = 20, tu = "min";
       v = 0, vu.reset();
-      componer({ToText(e)});
+      p.Componer({ToText(e)});
       break;
     default:
       // Half the race and the turtle's speed; the statement tells the whole race and the rabbit.
-      e = entero(150, 300), eu = "m";
-      v = entero(5, 30), vu = "m/s";
+      e = p.Entero(150, 300), eu = "m";
+      v = p.Entero(5, 30), vu = "m/s";
       t = 0, tu.reset();
-      componer({ToText(e + e), Shown(eu), ToText(v * 10.0f), Shown(vu)});
+      p.Componer({ToText(e + e), Shown(eu), ToText(v * 10.0f), Shown(vu)});
       break;
   }
 }

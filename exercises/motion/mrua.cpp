@@ -3,6 +3,7 @@
 #include "exercises/motion/mrua_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/exercise_template.h"
+#include "shell/planteo.h"
 
 namespace velmora {
 namespace {
@@ -32,76 +33,71 @@ void MRUA::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
 
 void MRUA::Plantear(int variante) {
   auto& random = services().random;
-  auto entero = [&](int min, int max) { return static_cast<float>(random.Range(min, max)); };
-  const Frases& frases = mrua::kEnunciados[variante - 1];
-  auto componer = [&](std::initializer_list<std::string> valores) {
-    enunciadoBase = Componer(frases.es, valores);
-    enunciadoIngles = Componer(frases.en, valores);
-  };
+  const Planteo p(services().random, conv, mrua::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
   switch (variante) {
     case 1:
-      vi = entero(90, 150), viu = kMs;
-      v = entero(10, 50), vu = kMs;
-      t = entero(10, 20), tu = kS;
+      vi = p.Entero(90, 150), viu = kMs;
+      v = p.Entero(10, 50), vu = kMs;
+      t = p.Entero(10, 20), tu = kS;
       e = 0, eu.reset();
       a = 0, au = kMs2;
       incognita1 = "a", incognita2.reset();
-      componer({ToText(vi), ToText(v), ToText(t)});
+      p.Componer({ToText(vi), ToText(v), ToText(t)});
       break;
     case 2:
-      t = entero(40, 60), tu = kS;
+      t = p.Entero(40, 60), tu = kS;
       a = static_cast<float>(static_cast<int>(random.Range(1.0f, 15.0f))), au = kMs2;
       vi = 0, viu = kMs;
       v = 0, vu = kMs;
       e = 0, eu = kM;
       incognita1 = "v", incognita2 = "e";
-      componer({ToText(a), ToText(t)});
+      p.Componer({ToText(a), ToText(t)});
       break;
     case 3:
-      vi = entero(2000, 4300), viu = kMs;
-      t = entero(120, 240), tu = kS;
+      vi = p.Entero(2000, 4300), viu = kMs;
+      t = p.Entero(120, 240), tu = kS;
       v = 0, vu = kMs;
       e = 0, eu = kM;
       a = 0, au = kMs2;
       incognita1 = "a", incognita2 = "e";
-      componer({ToText(vi), ToText(t)});
+      p.Componer({ToText(vi), ToText(t)});
       break;
     case 4:
-      e = entero(120, 240), eu = kM;
-      a = entero(10, 30), au = kMs2;
+      e = p.Entero(120, 240), eu = kM;
+      a = p.Entero(10, 30), au = kMs2;
       vi = 0, viu = kMs;
       v = 0, vu = kMs;
       t = 0, tu = kS;
       incognita1 = "v", incognita2 = "t";
-      componer({ToText(a), ToText(e)});
+      p.Componer({ToText(a), ToText(e)});
       break;
     case 5:
-      v = entero(100, 300), vu = kMs;
-      t = entero(20, 100), tu = kS;
+      v = p.Entero(100, 300), vu = kMs;
+      t = p.Entero(20, 100), tu = kS;
       vi = 0, viu = kMs;
       e = 0, eu = kM;
       a = 0, au = kMs2;
       incognita1 = "a", incognita2 = "e";
-      componer({ToText(t), ToText(v), Shown(vu)});
+      p.Componer({ToText(t), ToText(v), Shown(vu)});
       break;
     case 6:
-      v = entero(80, 160), vu = kMs;
-      t = entero(3, 15), tu = kS;
-      a = entero(2, 5), au = kMs2;
+      v = p.Entero(80, 160), vu = kMs;
+      t = p.Entero(3, 15), tu = kS;
+      a = p.Entero(2, 5), au = kMs2;
       vi = 0, viu = kMs;
       e = 0, eu.reset();
       incognita1 = "vi", incognita2.reset();
-      componer({ToText(t), ToText(a), ToText(v)});
+      p.Componer({ToText(t), ToText(a), ToText(v)});
       break;
     default: {
       const MaybeText kmh = std::string("km/h");
-      v = entero(4, 12), vu = kmh;
-      t = entero(2, 9);
+      v = p.Entero(4, 12), vu = kmh;
+      t = p.Entero(2, 9);
       vi = 0, viu = kmh;
       e = 0, eu = std::string("km");
       a = 0, au = std::string("km/h²");
       incognita1 = "a", incognita2 = "e";
-      componer({ToText(v), ToText(t), ToText(3.0f * t)});
+      p.Componer({ToText(v), ToText(t), ToText(3.0f * t)});
       // The statement keeps minutes; the data and the derivation work in hours.
       t = conv.EliminarDecimal(conv.Convertir(t, std::string("min"), std::string("h")));
       tu = std::string("h");

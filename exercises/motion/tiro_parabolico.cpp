@@ -5,6 +5,7 @@
 #include "exercises/motion/tiro_parabolico_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/exercise_template.h"
+#include "shell/planteo.h"
 
 namespace velmora {
 namespace {
@@ -43,67 +44,61 @@ void TiroParabolico::Reiniciar() {
 }
 
 void TiroParabolico::Plantear(int variante) {
-  auto& random = services().random;
-  auto entero = [&](int min, int max) { return static_cast<float>(random.Range(min, max)); };
-  const Frases& frases = tiro::kEnunciados[variante - 1];
-  auto componer = [&](std::initializer_list<std::string> valores) {
-    enunciadoBase = Componer(frases.es, valores);
-    enunciadoIngles = Componer(frases.en, valores);
-  };
+  const Planteo p(services().random, conv, tiro::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
   auto buscar = [&](const char* i1, const char* i2, const char* i3) {
     incognita1 = i1, incognita2 = i2;
     if (i3) incognita3 = i3;
   };
   switch (variante) {
     case 1:
-      v = entero(20, 50);
-      a = entero(10, 35);
+      v = p.Entero(20, 50);
+      a = p.Entero(10, 35);
       buscar("hmax", "xmax", "tv");
-      componer({ToText(v), ToText(a)});
+      p.Componer({ToText(v), ToText(a)});
       break;
     case 2:
-      v = entero(20, 50);
-      a = entero(10, 35);
+      v = p.Entero(20, 50);
+      a = p.Entero(10, 35);
       buscar("ts", "d", "hmax2");
-      componer({ToText(v), ToText(a)});
+      p.Componer({ToText(v), ToText(a)});
       break;
     case 3:
-      v = entero(20, 40);
-      a = entero(20, 55);
-      d = entero(10, 30);
+      v = p.Entero(20, 40);
+      a = p.Entero(20, 55);
+      d = p.Entero(10, 30);
       buscar("t2", "h", nullptr);
-      componer({ToText(v), ToText(a), ToText(d)});
+      p.Componer({ToText(v), ToText(a), ToText(d)});
       break;
     case 4:
-      v = entero(10, 60);
+      v = p.Entero(10, 60);
       a = 2;
       buscar("tv", "vfy", "vf");
-      componer({ToText(v)});
+      p.Componer({ToText(v)});
       break;
     case 5:
-      ho = entero(90, 300);
-      v = entero(80, 130);
-      a = entero(40, 60);
+      ho = p.Entero(90, 300);
+      v = p.Entero(80, 130);
+      a = p.Entero(40, 60);
       buscar("hmax", "vfy2", "vf");
       // From the top the fall starts with no vertical speed.
       cambio1 = "voy", cambiovalor1 = 0;
-      componer({ToText(ho), ToText(v), ToText(a)});
+      p.Componer({ToText(ho), ToText(v), ToText(a)});
       break;
     case 6:
-      v = entero(40, 70);
-      a = entero(10, 20);
-      altura = conv.EliminarDecimal(random.Range(1.4f, 1.8f));
-      d = entero(5, 15);
+      v = p.Entero(40, 70);
+      a = p.Entero(10, 20);
+      altura = p.Decimal(1.4f, 1.8f);
+      d = p.Entero(5, 15);
       buscar("t2", "h", "altura");
-      componer({ToText(a), ToText(v), ToText(altura), ToText(d)});
+      p.Componer({ToText(a), ToText(v), ToText(altura), ToText(d)});
       break;
     default:
-      v = entero(165, 290);
-      a = entero(5, 15);
+      v = p.Entero(165, 290);
+      a = p.Entero(5, 15);
       buscar("tv", "h", "d");
       // Halfway along the path is the top, reached at v_oy/g.
       cambio1 = "t", cambiovalor1 = conv.EliminarDecimal(conv.EliminarDecimal(v * conv.Sen(a)) / g);
-      componer({ToText(v), ToText(a)});
+      p.Componer({ToText(v), ToText(a)});
       break;
   }
 }
