@@ -164,9 +164,9 @@ TEST(MCUTest, NewProblemsNeverRepeatTheVariantAndKeepNothingOfTheLastOne) {
     SCOPED_TRACE(adelante ? "1 to 7" : "7 to 1");
     std::vector<int> orden;
     for (int i = 0; i < static_cast<int>(casos.size()); ++i) orden.push_back(adelante ? i : 6 - i);
-    std::string draws;
-    for (std::size_t k = 0; k < orden.size(); ++k)
-      draws += (k == 0 ? "" : "," + std::to_string(orden[k - 1] + 1) + ",") + std::string(casos[orden[k]].draws);
+    std::vector<std::string> propios;
+    for (const Caso& c : casos) propios.emplace_back(c.draws);
+    const std::string draws = testing::DrawsInOrder(orden, propios);
     testing::AppHarness h({.draws = draws, .settings = {{"idioma", 1}}});
     h.Open("MCU");
     for (std::size_t k = 0; k < orden.size(); ++k) {

@@ -14,6 +14,15 @@ std::size_t TextRecord::Count(const std::string& name) const {
   return it == texts.end() ? 0 : it->second.size();
 }
 
+std::string DrawsInOrder(const std::vector<int>& order, const std::vector<std::string>& draws) {
+  std::string script;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k > 0) script += "," + std::to_string(order[k - 1] + 1) + ",";
+    script += draws[static_cast<std::size_t>(order[k])];
+  }
+  return script;
+}
+
 AppHarness::AppHarness(const AppOptions& options) {
   std::unique_ptr<services::Random> source;
   if (!options.draws.empty())

@@ -54,6 +54,11 @@ struct AppOptions {
   services::SystemLanguage language = services::SystemLanguage::Other;
 };
 
+// A draw script for problems of the variants at `order` (indexes into `draws`, each
+// variant's own draws beginning with its number): every later problem first draws the
+// variant just shown, which the converter draws again.
+std::string DrawsInOrder(const std::vector<int>& order, const std::vector<std::string>& draws);
+
 class AppHarness {
  public:
   explicit AppHarness(const AppOptions& options = {});
