@@ -36,9 +36,9 @@ void DontDestroy::RequestBanner() {
 scene::SequenceStep DontDestroy::Opinar() {
   struct Estado {
     int paso = 0;
-    std::shared_ptr<const scene::AsyncResult<services::ReviewInfo>> request;
+    std::shared_ptr<const services::AsyncResult<services::ReviewInfo>> request;
     std::unique_ptr<services::ReviewInfo> info;
-    std::shared_ptr<const scene::AsyncOperation> launch;
+    std::shared_ptr<const services::AsyncOperation> launch;
   };
   auto estado = std::make_shared<Estado>();
   return [this, estado]() -> scene::Wait {

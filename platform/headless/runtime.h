@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/async.h"
+#include "platform/services/async.h"
 #include "platform/scene/scene.h"
 #include "platform/services/services.h"
 
@@ -41,7 +41,7 @@ class Runtime {
 
   std::function<void(const services::RecordingRandom::Draw&)> onDraw;
 
-  scene::FrameTasks tasks;
+  services::FrameTasks tasks;
   services::MemorySettings settings;
   std::unique_ptr<services::Random> source;
   services::RecordingRandom random;

@@ -22,7 +22,7 @@ class FlagScope {
 };
 }  // namespace
 
-Scene::Scene(services::Services& services, FrameTasks& tasks) : services_(services), tasks_(tasks) {}
+Scene::Scene(services::Services& services, services::FrameTasks& tasks) : services_(services), tasks_(tasks) {}
 
 Scene::~Scene() {
   observer_ = nullptr;

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/async.h"
+#include "platform/services/async.h"
 #include "platform/scene/object.h"
 #include "platform/scene/sequence.h"
 
@@ -35,13 +35,13 @@ class SceneObserver {
 
 class Scene {
  public:
-  Scene(services::Services& services, FrameTasks& tasks);
+  Scene(services::Services& services, services::FrameTasks& tasks);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   ~Scene();
 
   services::Services& services() const { return services_; }
-  FrameTasks& tasks() const { return tasks_; }
+  services::FrameTasks& tasks() const { return tasks_; }
   void SetObserver(SceneObserver* observer) { observer_ = observer; }
   SceneObserver* observer() const { return observer_; }
 
@@ -96,7 +96,7 @@ class Scene {
   void Settle();
 
   services::Services& services_;
-  FrameTasks& tasks_;
+  services::FrameTasks& tasks_;
   SceneObserver* observer_ = nullptr;
   int nextId_ = 1;
   double time_ = 0;

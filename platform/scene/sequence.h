@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/scene/async.h"
+#include "platform/services/async.h"
 
 namespace velmora::scene {
 
@@ -19,7 +19,7 @@ class Wait {
     w.seconds_ = seconds;
     return w;
   }
-  static Wait For(std::shared_ptr<const AsyncOperation> operation) {
+  static Wait For(std::shared_ptr<const services::AsyncOperation> operation) {
     Wait w(Kind::Operation);
     w.operation_ = std::move(operation);
     return w;
@@ -33,7 +33,7 @@ class Wait {
   explicit Wait(Kind kind) : kind_(kind) {}
   Kind kind_;
   double seconds_ = 0;
-  std::shared_ptr<const AsyncOperation> operation_;
+  std::shared_ptr<const services::AsyncOperation> operation_;
 };
 
 using SequenceStep = std::function<Wait()>;

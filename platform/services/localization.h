@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/async.h"
+#include "platform/services/async.h"
 
 namespace velmora::services {
 
@@ -23,7 +23,7 @@ class Localization {
  public:
   virtual ~Localization() = default;
   // Completes on a later frame; the same operation on every call.
-  virtual std::shared_ptr<const scene::AsyncOperation> Initialization() = 0;
+  virtual std::shared_ptr<const services::AsyncOperation> Initialization() = 0;
   virtual const std::vector<Locale>& AvailableLocales() const = 0;
   // Selects the locale at `index`; false (and no change) when there is none.
   virtual bool SelectLocale(int index) = 0;
@@ -40,8 +40,8 @@ using ScreenTexts = std::vector<std::map<std::string, std::string, std::less<>>>
 
 class TableLocalization : public Localization {
  public:
-  TableLocalization(scene::FrameTasks& tasks, ScreenTexts texts);
-  std::shared_ptr<const scene::AsyncOperation> Initialization() override;
+  TableLocalization(services::FrameTasks& tasks, ScreenTexts texts);
+  std::shared_ptr<const services::AsyncOperation> Initialization() override;
   const std::vector<Locale>& AvailableLocales() const override;
   bool SelectLocale(int index) override;
   int SelectedLocale() const override { return selected_; }
@@ -50,10 +50,10 @@ class TableLocalization : public Localization {
   void RemoveListener(int id) override;
 
  private:
-  scene::FrameTasks& tasks_;
+  services::FrameTasks& tasks_;
   ScreenTexts texts_;
   std::vector<Locale> locales_;
-  std::shared_ptr<scene::AsyncOperation> init_;
+  std::shared_ptr<services::AsyncOperation> init_;
   int selected_ = -1;
   int nextListener_ = 1;
   std::map<int, std::function<void()>> listeners_;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/scene/async.h"
+#include "platform/services/async.h"
 
 namespace velmora::services {
 
@@ -15,16 +15,16 @@ struct ReviewInfo {
 class ReviewFlow {
  public:
   virtual ~ReviewFlow() = default;
-  virtual std::shared_ptr<const scene::AsyncResult<ReviewInfo>> RequestReviewFlow() = 0;
-  virtual std::shared_ptr<const scene::AsyncOperation> LaunchReviewFlow(const ReviewInfo& info) = 0;
+  virtual std::shared_ptr<const services::AsyncResult<ReviewInfo>> RequestReviewFlow() = 0;
+  virtual std::shared_ptr<const services::AsyncOperation> LaunchReviewFlow(const ReviewInfo& info) = 0;
 };
 
 // Completes every request and launch on the next frame with the scripted outcome.
 class ScriptedReviewFlow : public ReviewFlow {
  public:
-  explicit ScriptedReviewFlow(scene::FrameTasks& tasks) : tasks_(tasks) {}
-  std::shared_ptr<const scene::AsyncResult<ReviewInfo>> RequestReviewFlow() override;
-  std::shared_ptr<const scene::AsyncOperation> LaunchReviewFlow(const ReviewInfo& info) override;
+  explicit ScriptedReviewFlow(services::FrameTasks& tasks) : tasks_(tasks) {}
+  std::shared_ptr<const services::AsyncResult<ReviewInfo>> RequestReviewFlow() override;
+  std::shared_ptr<const services::AsyncOperation> LaunchReviewFlow(const ReviewInfo& info) override;
 
   bool requestFails = false;
   bool launchFails = false;
@@ -32,7 +32,7 @@ class ScriptedReviewFlow : public ReviewFlow {
   int launches = 0;
 
  private:
-  scene::FrameTasks& tasks_;
+  services::FrameTasks& tasks_;
 };
 
 }  // namespace velmora::services

@@ -4,9 +4,9 @@ namespace velmora::services {
 
 // The outcome is fixed when the call is made, so changing the flags afterwards does not
 // change an operation already under way.
-std::shared_ptr<const scene::AsyncResult<ReviewInfo>> ScriptedReviewFlow::RequestReviewFlow() {
+std::shared_ptr<const services::AsyncResult<ReviewInfo>> ScriptedReviewFlow::RequestReviewFlow() {
   ++requests;
-  auto request = std::make_shared<scene::AsyncResult<ReviewInfo>>();
+  auto request = std::make_shared<services::AsyncResult<ReviewInfo>>();
   bool fails = requestFails;
   ReviewInfo info;
   if (!fails) info.token = requests;
@@ -14,9 +14,9 @@ std::shared_ptr<const scene::AsyncResult<ReviewInfo>> ScriptedReviewFlow::Reques
   return request;
 }
 
-std::shared_ptr<const scene::AsyncOperation> ScriptedReviewFlow::LaunchReviewFlow(const ReviewInfo&) {
+std::shared_ptr<const services::AsyncOperation> ScriptedReviewFlow::LaunchReviewFlow(const ReviewInfo&) {
   ++launches;
-  auto launch = std::make_shared<scene::AsyncOperation>();
+  auto launch = std::make_shared<services::AsyncOperation>();
   bool fails = launchFails;
   tasks_.Post([launch, fails] { launch->Complete(fails); });
   return launch;

@@ -1,7 +1,7 @@
 #pragma once
 // The services a running app talks to, injected beside the scene (never inside it).
 
-#include "platform/scene/async.h"
+#include "platform/services/async.h"
 #include "platform/services/adverts.h"
 #include "platform/services/device.h"
 #include "platform/services/localization.h"

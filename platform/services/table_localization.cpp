@@ -4,12 +4,12 @@
 
 namespace velmora::services {
 
-TableLocalization::TableLocalization(scene::FrameTasks& tasks, ScreenTexts texts)
+TableLocalization::TableLocalization(services::FrameTasks& tasks, ScreenTexts texts)
     : tasks_(tasks), texts_(std::move(texts)), locales_{{"en", "English"}, {"es", "Español"}} {}
 
-std::shared_ptr<const scene::AsyncOperation> TableLocalization::Initialization() {
+std::shared_ptr<const services::AsyncOperation> TableLocalization::Initialization() {
   if (!init_) {
-    init_ = std::make_shared<scene::AsyncOperation>();
+    init_ = std::make_shared<services::AsyncOperation>();
     tasks_.Post([init = init_] { init->Complete(false); });
   }
   return init_;

@@ -2,14 +2,14 @@
 
 namespace velmora::web {
 
-std::shared_ptr<const scene::AsyncResult<services::ReviewInfo>> BrowserReviewFlow::RequestReviewFlow() {
-  auto request = std::make_shared<scene::AsyncResult<services::ReviewInfo>>();
+std::shared_ptr<const services::AsyncResult<services::ReviewInfo>> BrowserReviewFlow::RequestReviewFlow() {
+  auto request = std::make_shared<services::AsyncResult<services::ReviewInfo>>();
   tasks_.Post([request] { request->Complete(services::ReviewInfo{}, true); });
   return request;
 }
 
-std::shared_ptr<const scene::AsyncOperation> BrowserReviewFlow::LaunchReviewFlow(const services::ReviewInfo&) {
-  auto launch = std::make_shared<scene::AsyncOperation>();
+std::shared_ptr<const services::AsyncOperation> BrowserReviewFlow::LaunchReviewFlow(const services::ReviewInfo&) {
+  auto launch = std::make_shared<services::AsyncOperation>();
   tasks_.Post([launch] { launch->Complete(true); });
   return launch;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/scene/async.h"
+#include "platform/services/async.h"
 #include "platform/scene/scene.h"
 #include "platform/services/adverts.h"
 #include "platform/services/localization.h"
@@ -25,7 +25,7 @@ class WebApp {
   WebApp& operator=(const WebApp&) = delete;
   ~WebApp();
 
-  scene::FrameTasks tasks;
+  services::FrameTasks tasks;
   LocalStorageSettings settings;
   services::SeededRandom random;
   services::ConsoleLog log;

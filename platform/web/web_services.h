@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/async.h"
+#include "platform/services/async.h"
 #include "platform/services/device.h"
 #include "platform/services/review.h"
 #include "platform/services/settings.h"
@@ -44,12 +44,12 @@ class BrowserDevice : public services::Device {
 // the next frame with the error flag set, which the review sequence takes as "no review".
 class BrowserReviewFlow : public services::ReviewFlow {
  public:
-  explicit BrowserReviewFlow(scene::FrameTasks& tasks) : tasks_(tasks) {}
-  std::shared_ptr<const scene::AsyncResult<services::ReviewInfo>> RequestReviewFlow() override;
-  std::shared_ptr<const scene::AsyncOperation> LaunchReviewFlow(const services::ReviewInfo& info) override;
+  explicit BrowserReviewFlow(services::FrameTasks& tasks) : tasks_(tasks) {}
+  std::shared_ptr<const services::AsyncResult<services::ReviewInfo>> RequestReviewFlow() override;
+  std::shared_ptr<const services::AsyncOperation> LaunchReviewFlow(const services::ReviewInfo& info) override;
 
  private:
-  scene::FrameTasks& tasks_;
+  services::FrameTasks& tasks_;
 };
 
 // Whether the page may open `url`: http or https, nothing else (no javascript:, data:,

@@ -152,7 +152,7 @@ TEST_F(SceneTest, NamedRequestRunsTheOperationOrLogsOneLine) {
 TEST_F(SceneTest, SequenceWaitsOnTheVirtualClockAndOnOperations) {
   Object& owner = scene().CreateObject("owner");
   auto& probe = owner.AddComponent<Probe>("s");
-  auto operation = std::make_shared<scene::AsyncOperation>();
+  auto operation = std::make_shared<services::AsyncOperation>();
   std::vector<std::string> steps;
   int step = 0;
   scene().StartSequence(probe, [&]() -> Wait {

@@ -11,7 +11,7 @@ namespace {
 ScreenTexts SampleTexts() { return {{{"rate", "Rate the app"}}, {{"rate", "Valorar la app"}, {"quit", "Salir"}}}; }
 
 TEST(TableLocalizationTest, ListsEnglishThenSpanish) {
-  scene::FrameTasks tasks;
+  services::FrameTasks tasks;
   TableLocalization localization(tasks, SampleTexts());
   const auto& locales = localization.AvailableLocales();
   ASSERT_EQ(locales.size(), 2u);
@@ -22,7 +22,7 @@ TEST(TableLocalizationTest, ListsEnglishThenSpanish) {
 }
 
 TEST(TableLocalizationTest, InitialisationCompletesOnTheNextFrameOnce) {
-  scene::FrameTasks tasks;
+  services::FrameTasks tasks;
   TableLocalization localization(tasks, SampleTexts());
   auto init = localization.Initialization();
   EXPECT_FALSE(init->done());
@@ -35,7 +35,7 @@ TEST(TableLocalizationTest, InitialisationCompletesOnTheNextFrameOnce) {
 }
 
 TEST(TableLocalizationTest, TextsFollowTheSelectedLocaleAndFallBackToTheKey) {
-  scene::FrameTasks tasks;
+  services::FrameTasks tasks;
   TableLocalization localization(tasks, SampleTexts());
   EXPECT_EQ(localization.SelectedLocale(), -1);
   EXPECT_EQ(localization.Text("rate"), "rate");
@@ -48,7 +48,7 @@ TEST(TableLocalizationTest, TextsFollowTheSelectedLocaleAndFallBackToTheKey) {
 }
 
 TEST(TableLocalizationTest, SelectingALocaleThatIsNotThereChangesNothing) {
-  scene::FrameTasks tasks;
+  services::FrameTasks tasks;
   TableLocalization localization(tasks, SampleTexts());
   int calls = 0;
   localization.OnLocaleChanged([&] { ++calls; });
@@ -61,7 +61,7 @@ TEST(TableLocalizationTest, SelectingALocaleThatIsNotThereChangesNothing) {
 }
 
 TEST(TableLocalizationTest, ListenersRunInOrderAndMayRemoveListenersWhileCalled) {
-  scene::FrameTasks tasks;
+  services::FrameTasks tasks;
   TableLocalization localization(tasks, SampleTexts());
   std::vector<std::string> calls;
   int second = 0;

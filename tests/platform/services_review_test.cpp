@@ -11,7 +11,7 @@ TEST(ScriptedReviewFlowTest, RequestAndLaunchCompleteOnTheNextFrameWithTheScript
   };
   for (Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
     SCOPED_TRACE(std::to_string(c.requestFails) + std::to_string(c.launchFails));
-    scene::FrameTasks tasks;
+    services::FrameTasks tasks;
     ScriptedReviewFlow review(tasks);
     review.requestFails = c.requestFails;
     review.launchFails = c.launchFails;
@@ -33,7 +33,7 @@ TEST(ScriptedReviewFlowTest, RequestAndLaunchCompleteOnTheNextFrameWithTheScript
 }
 
 TEST(ScriptedReviewFlowTest, OutcomeIsFixedWhenTheRequestIsMade) {
-  scene::FrameTasks tasks;
+  services::FrameTasks tasks;
   ScriptedReviewFlow review(tasks);
   auto request = review.RequestReviewFlow();
   review.requestFails = true;

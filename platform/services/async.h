@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmora::scene {
+namespace velmora::services {
 
 class AsyncOperation {
  public:
