@@ -11,8 +11,8 @@
 #include "platform/numbers/culture.h"
 #include "platform/scene/resources.h"
 #include "platform/services/random.h"
-#include "shell/dont_destroy.h"
-#include "shell/organizador.h"
+#include "shell/frame/dont_destroy.h"
+#include "shell/frame/organizador.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 #include "exercises/circular/circular_common.h"
 
 #include "platform/numbers/number_text.h"
-#include "shell/exercise_protocol.h"
+#include "shell/frame/exercise_protocol.h"
 
 namespace velmora::circular {
 namespace {

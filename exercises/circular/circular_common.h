@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "exercises/motion/resolvedor_acelerado.h"
-#include "shell/convertidor.h"
-#include "shell/maybe_text.h"
+#include "shell/frame/convertidor.h"
+#include "shell/frame/maybe_text.h"
 
 namespace velmora::circular {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "shell/compose.h"
-#include "shell/exercise_protocol.h"
+#include "shell/frame/compose.h"
+#include "shell/frame/exercise_protocol.h"
 
 namespace velmora::mcu {
 

@@ -3,8 +3,8 @@
 #include "exercises/circular/circular_common_texts.h"
 #include "exercises/circular/mcuat_texts.h"
 #include "platform/numbers/number_text.h"
-#include "shell/exercise_template.h"
-#include "shell/planteo.h"
+#include "shell/frame/exercise_template.h"
+#include "shell/frame/planteo.h"
 
 namespace velmora {
 namespace {

@@ -2,8 +2,8 @@
 // The texts of the free fall exercise, in the order the class uses them.
 
 #include "exercises/motion/resolvedor_acelerado.h"
-#include "shell/compose.h"
-#include "shell/exercise_protocol.h"
+#include "shell/frame/compose.h"
+#include "shell/frame/exercise_protocol.h"
 
 namespace velmora::caida_libre {
 

@@ -4,9 +4,9 @@
 
 #include "exercises/motion/mru_texts.h"
 #include "platform/numbers/number_text.h"
-#include "shell/compose.h"
-#include "shell/exercise_template.h"
-#include "shell/planteo.h"
+#include "shell/frame/compose.h"
+#include "shell/frame/exercise_template.h"
+#include "shell/frame/planteo.h"
 
 namespace velmora {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "exercises/motion/mrua_texts.h"
 #include "platform/numbers/number_text.h"
-#include "shell/exercise_template.h"
-#include "shell/planteo.h"
+#include "shell/frame/exercise_template.h"
+#include "shell/frame/planteo.h"
 
 namespace velmora {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "exercises/motion/resolvedor_acelerado.h"
 #include "platform/scene/component.h"
-#include "shell/convertidor.h"
-#include "shell/exercise_protocol.h"
+#include "shell/frame/convertidor.h"
+#include "shell/frame/exercise_protocol.h"
 
 namespace velmora {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/convertidor.h"
-#include "shell/maybe_text.h"
+#include "shell/frame/convertidor.h"
+#include "shell/frame/maybe_text.h"
 
 namespace velmora::motion {
 

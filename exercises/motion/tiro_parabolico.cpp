@@ -4,8 +4,8 @@
 
 #include "exercises/motion/tiro_parabolico_texts.h"
 #include "platform/numbers/number_text.h"
-#include "shell/exercise_template.h"
-#include "shell/planteo.h"
+#include "shell/frame/exercise_template.h"
+#include "shell/frame/planteo.h"
 
 namespace velmora {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "exercises/motion/resolvedor_acelerado.h"
-#include "shell/compose.h"
-#include "shell/exercise_protocol.h"
+#include "shell/frame/compose.h"
+#include "shell/frame/exercise_protocol.h"
 
 namespace velmora::tiro {
 

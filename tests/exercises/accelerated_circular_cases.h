@@ -12,7 +12,7 @@
 #include "exercises/circular/circular_common.h"
 #include "exercises/motion/resolvedor_acelerado.h"
 #include "platform/services/random.h"
-#include "shell/convertidor.h"
+#include "shell/frame/convertidor.h"
 #include "tests/support/app_harness.h"
 
 namespace velmora::testing {

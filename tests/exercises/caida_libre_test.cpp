@@ -10,7 +10,7 @@
 
 #include "exercises/motion/caida_libre_texts.h"
 #include "exercises/motion/resolvedor_acelerado.h"
-#include "shell/convertidor.h"
+#include "shell/frame/convertidor.h"
 #include "tests/support/app_harness.h"
 
 namespace velmora {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/scene/resources.h"
-#include "shell/dont_destroy.h"
-#include "shell/organizador.h"
+#include "shell/frame/dont_destroy.h"
+#include "shell/frame/organizador.h"
 #include "tests/support/app_harness.h"
 
 namespace velmora {

@@ -8,7 +8,7 @@
 
 #include "platform/numbers/culture.h"
 #include "platform/numbers/number_text.h"
-#include "shell/calculadora.h"
+#include "shell/calculator/calculadora.h"
 #include "tests/support/app_harness.h"
 
 namespace velmora {

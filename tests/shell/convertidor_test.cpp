@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/numbers/number_text.h"
-#include "shell/convertidor.h"
+#include "shell/frame/convertidor.h"
 #include "tests/support/app_harness.h"
 
 namespace velmora {

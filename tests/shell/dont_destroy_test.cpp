@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/dont_destroy.h"
+#include "shell/frame/dont_destroy.h"
 #include "tests/support/app_harness.h"
 
 namespace velmora {

@@ -9,9 +9,9 @@
 
 #include "platform/scene/resources.h"
 #include "platform/services/build_settings.h"
-#include "shell/boton_menu.h"
-#include "shell/dont_destroy.h"
-#include "shell/menu_layout.h"
+#include "shell/menu/boton_menu.h"
+#include "shell/frame/dont_destroy.h"
+#include "shell/menu/menu_layout.h"
 #include "tests/support/app_harness.h"
 
 namespace velmora {

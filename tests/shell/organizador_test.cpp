@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/organizador.h"
+#include "shell/frame/organizador.h"
 #include "tests/support/app_harness.h"
 
 namespace velmora {

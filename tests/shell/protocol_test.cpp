@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/numbers/number_text.h"
-#include "shell/convertidor.h"
-#include "shell/exercise_protocol.h"
-#include "shell/exercise_template.h"
+#include "shell/frame/convertidor.h"
+#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/exercise_template.h"
 #include "tests/support/app_harness.h"
 
 namespace velmora {

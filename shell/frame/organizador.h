@@ -8,7 +8,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/elements.h"
 #include "platform/scene/object.h"
-#include "shell/maybe_text.h"
+#include "shell/frame/maybe_text.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/sequence.h"
 #include "platform/services/review.h"
-#include "shell/maybe_text.h"
+#include "shell/frame/maybe_text.h"
 
 namespace velmora {
 

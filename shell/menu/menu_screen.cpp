@@ -9,10 +9,11 @@
 
 #include "platform/scene/resources.h"
 #include "platform/services/services.h"
-#include "shell/boton_menu.h"
-#include "shell/dont_destroy.h"
-#include "shell/menu_layout.h"
-#include "shell/ui_builder.h"
+#include "shell/menu/boton_menu.h"
+#include "shell/frame/dont_destroy.h"
+#include "shell/menu/menu_layout.h"
+#include "shell/ui/idioma.h"
+#include "shell/ui/ui_builder.h"
 
 namespace velmora {
 namespace {
@@ -80,7 +81,7 @@ constexpr BotonTema kBotonesTema[] = {
 // text of the stored language, so the first frame is not blank.
 class Captions {
  public:
-  explicit Captions(Scene& scene) : locale_(scene.services().settings.GetInt("idioma", 0) == 0 ? 0 : 1) {}
+  explicit Captions(Scene& scene) : locale_(LocaleDeIdioma(scene.services().settings.GetInt(kIdioma, 0))) {}
   std::string operator()(const std::string& key) const {
     const auto& table = scene::resources::LocaleTexts();
     if (locale_ >= table.size()) return key;

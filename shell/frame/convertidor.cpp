@@ -1,4 +1,4 @@
-#include "shell/convertidor.h"
+#include "shell/frame/convertidor.h"
 
 #include <climits>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/maybe_text.h"
+#include "shell/frame/maybe_text.h"
 
 namespace velmora::services {
 struct Services;

@@ -7,7 +7,7 @@
 #include "platform/scene/elements.h"
 #include "platform/scene/object.h"
 #include "platform/scene/sequence.h"
-#include "shell/convertidor.h"
+#include "shell/frame/convertidor.h"
 
 namespace velmora {
 

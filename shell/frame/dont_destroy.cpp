@@ -1,4 +1,4 @@
-#include "shell/dont_destroy.h"
+#include "shell/frame/dont_destroy.h"
 
 #include "platform/numbers/number_text.h"
 #include "platform/scene/object.h"

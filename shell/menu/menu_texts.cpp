@@ -1,7 +1,7 @@
 // The menu screen's fixed texts in each locale (0 English, 1 Spanish): controls, grid
 // headings, and each entry's label, the title of the exercise it opens.
 
-#include "shell/screen_text_table.h"
+#include "shell/ui/screen_text_table.h"
 
 namespace velmora {
 namespace {

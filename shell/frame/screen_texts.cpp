@@ -1,6 +1,6 @@
 // The exercise screen's fixed texts in each locale (0 English, 1 Spanish).
 
-#include "shell/screen_text_table.h"
+#include "shell/ui/screen_text_table.h"
 
 namespace velmora {
 namespace {

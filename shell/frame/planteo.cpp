@@ -1,4 +1,4 @@
-#include "shell/planteo.h"
+#include "shell/frame/planteo.h"
 
 #include "platform/services/random.h"
 

@@ -1,4 +1,4 @@
-#include "shell/screen_text_table.h"
+#include "shell/ui/screen_text_table.h"
 
 #include "platform/scene/resources.h"
 

@@ -1,4 +1,4 @@
-#include "shell/calculadora.h"
+#include "shell/calculator/calculadora.h"
 
 #include <cmath>
 #include <optional>

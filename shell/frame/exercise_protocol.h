@@ -37,8 +37,9 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/services/services.h"
-#include "shell/maybe_text.h"
-#include "shell/organizador.h"
+#include "shell/frame/maybe_text.h"
+#include "shell/frame/organizador.h"
+#include "shell/ui/idioma.h"
 
 namespace velmora {
 
@@ -92,8 +93,8 @@ struct Protocolo {
 
   template <class E>
   static void CambiarIdioma(E& ex) {
-    ex.IdiomaActual = ex.services().settings.GetInt("idioma", 0);
-    if (ex.IdiomaActual == 0) {
+    ex.IdiomaActual = ex.services().settings.GetInt(kIdioma, 0);
+    if (EsIngles(ex.IdiomaActual)) {
       ex.TituloName = E::kNombres.tituloEn;
       ex.ExplicacionName = std::string("Explication") + E::kNombres.panel;
     }

@@ -1,7 +1,7 @@
 // The calculator's captions that are words (0 English, 1 Spanish); the other keys show
 // the symbol they write.
 
-#include "shell/screen_text_table.h"
+#include "shell/ui/screen_text_table.h"
 
 namespace velmora {
 namespace {

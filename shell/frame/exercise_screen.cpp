@@ -3,9 +3,9 @@
 // field that shows it; and the templates of the formula sheet's cards and rows.
 
 #include "platform/scene/resources.h"
-#include "shell/calculadora_panel.h"
-#include "shell/organizador.h"
-#include "shell/ui_builder.h"
+#include "shell/calculator/calculadora_panel.h"
+#include "shell/frame/organizador.h"
+#include "shell/ui/ui_builder.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/ui_builder.h"
+#include "shell/ui/ui_builder.h"
 
 #include "platform/scene/resources.h"
 

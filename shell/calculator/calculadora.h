@@ -10,7 +10,7 @@
 #include "platform/scene/elements.h"
 #include "platform/scene/object.h"
 #include "platform/services/expression_evaluator.h"
-#include "shell/maybe_text.h"
+#include "shell/frame/maybe_text.h"
 
 namespace velmora {
 

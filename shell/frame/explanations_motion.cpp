@@ -1,6 +1,6 @@
 // Explanation panels of the motion exercises: linear, free fall, projectile, circular.
 
-#include "shell/explanation_panel.h"
+#include "shell/frame/explanation_panel.h"
 
 namespace velmora {
 namespace {

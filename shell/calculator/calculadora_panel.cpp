@@ -1,7 +1,7 @@
-#include "shell/calculadora_panel.h"
+#include "shell/calculator/calculadora_panel.h"
 
-#include "shell/calculadora.h"
-#include "shell/ui_builder.h"
+#include "shell/calculator/calculadora.h"
+#include "shell/ui/ui_builder.h"
 
 namespace velmora {
 namespace {

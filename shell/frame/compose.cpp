@@ -1,4 +1,4 @@
-#include "shell/compose.h"
+#include "shell/frame/compose.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "shell/menu_layout.h"
+#include "shell/menu/menu_layout.h"
 
 #include <string_view>
 

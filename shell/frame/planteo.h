@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "shell/compose.h"
-#include "shell/convertidor.h"
+#include "shell/frame/compose.h"
+#include "shell/frame/convertidor.h"
 
 namespace velmora::services {
 class Random;

@@ -1,4 +1,4 @@
-#include "shell/boton_menu.h"
+#include "shell/menu/boton_menu.h"
 
 #include <memory>
 
@@ -6,12 +6,12 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/services/services.h"
-#include "shell/dont_destroy.h"
+#include "shell/frame/dont_destroy.h"
+#include "shell/ui/idioma.h"
 
 namespace velmora {
 namespace {
 constexpr const char* kPrimeraVez = "PrimeraVez";
-constexpr const char* kIdioma = "idioma";
 }  // namespace
 
 BotonMenu::BotonMenu(services::Services& services) : conv(services) {}

@@ -1,11 +1,11 @@
-#include "shell/organizador.h"
+#include "shell/frame/organizador.h"
 
 #include "platform/scene/scene.h"
 #include "platform/services/build_settings.h"
 #include "platform/services/services.h"
 #include "platform/text/strings.h"
 #include "platform/text/utf16.h"
-#include "shell/dont_destroy.h"
+#include "shell/frame/dont_destroy.h"
 
 namespace velmora {
 namespace {

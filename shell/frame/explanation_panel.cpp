@@ -1,10 +1,10 @@
-#include "shell/explanation_panel.h"
+#include "shell/frame/explanation_panel.h"
 
 #include <string>
 #include <vector>
 
 #include "platform/scene/resources.h"
-#include "shell/ui_builder.h"
+#include "shell/ui/ui_builder.h"
 
 namespace velmora {
 namespace {
