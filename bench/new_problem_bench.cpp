@@ -9,9 +9,9 @@
 
 #include "platform/headless/runtime.h"
 #include "platform/numbers/culture.h"
-#include "platform/scene/resources.h"
 #include "platform/services/random.h"
 #include "shell/frame/dont_destroy.h"
+#include "shell/frame/exercise_registry.h"
 #include "shell/frame/organizador.h"
 
 namespace velmora {
@@ -52,11 +52,11 @@ void NuevoProblema(benchmark::State& state, const std::string& ejercicio) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-  // The exercises: the templates outside a folder (formula cards and panels live in one).
-  for (const std::string& nombre : velmora::scene::resources::TemplateNames())
-    if (nombre.find('/') == std::string::npos)
-      benchmark::RegisterBenchmark(("NuevoProblema/" + nombre).c_str(),
-                                   [nombre](benchmark::State& state) { velmora::NuevoProblema(state, nombre); });
+  for (const velmora::ExerciseInfo* e : velmora::Exercises()) {
+    const std::string nombre = e->nombre;
+    benchmark::RegisterBenchmark(("NuevoProblema/" + nombre).c_str(),
+                                 [nombre](benchmark::State& state) { velmora::NuevoProblema(state, nombre); });
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

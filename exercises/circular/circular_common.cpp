@@ -32,7 +32,7 @@ void ResolvedorCircular::CambiarValor(const MaybeText& cambio, float cambiovalor
   campos_.acelerado->CambiarValor(cambio, cambiovalor);
 }
 
-std::string ResolvedorCircular::EscribirIncognita(const MaybeText& incognita) const {
+MaybeText ResolvedorCircular::EscribirIncognita(const MaybeText& incognita) const {
   for (const Simbolo& s : copia_.simbolos)
     if (Is(incognita, s.codigo)) return s.simbolo;
   return std::string();

@@ -92,7 +92,7 @@ class ResolvedorCircular {
   void ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2);
   // Sets e, v, vi, a or t (tested in that order); any other code changes nothing.
   void CambiarValor(const MaybeText& cambio, float cambiovalor);
-  std::string EscribirIncognita(const MaybeText& incognita) const;
+  MaybeText EscribirIncognita(const MaybeText& incognita) const;
   // The data block's line of a conversion problem: the value, its unit code, `\\`.
   std::string LineaCambio() const;
 

@@ -58,11 +58,7 @@ const Incognita* Buscar(const MaybeText& codigo) {
 
 }  // namespace
 
-const Nombres MCU::kNombres = mcu::kNombres;
-
-MCU::MCU(services::Services& services) : conv(services) { Protocolo::Nombrar(*this); }
-
-void MCU::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+MCU::MCU(services::Services& services) : EjercicioBase(services) {}
 
 // Every variant sets all data, units and codes: what it does not name is 0 or unset.
 void MCU::Reiniciar() {
@@ -157,7 +153,7 @@ void MCU::ResolverEnunciado(const MaybeText& incognita) {
   PasoPaso += kSeparadorJunto;
 }
 
-std::string MCU::EscribirIncognita(const MaybeText& incognita) const {
+MaybeText MCU::EscribirIncognita(const MaybeText& incognita) const {
   const Incognita* encontrada = Buscar(incognita);
   return encontrada ? encontrada->simbolo : "";
 }
@@ -270,15 +266,17 @@ void MCU::ResolverCambio() {
   }
 }
 
-void MCU::CrearFormulas() { Protocolo::Enviar(*this, &Organizador::PublicarFormulas, std::string(mcu::kFormulario)); }
-
-void MCU::CrearUnidades() {
-  Protocolo::Enviar(*this, &Organizador::RecibirUnidades,
-                    std::string(IdiomaActual != 0 ? mcu::kUnidadesEs : mcu::kUnidadesEn));
-}
-
 namespace {
-[[maybe_unused]] const bool kRegistered = RegisterExercise<MCU>("MCU");
+[[maybe_unused]] const bool kRegistered = RegisterExercise<MCU>({
+    .nombre = "MCU",
+    .tituloEs = mcu::kTituloEs,
+    .tituloEn = mcu::kTituloEn,
+    .tema = temas::kCinematica,
+    .grid = Grid::Facil,
+    .orden = 50,
+    .panel = "MCU",
+    .explicacion = mcu::kExplicacion,
+});
 }
 
 }  // namespace velmora

@@ -5,23 +5,21 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/scene/component.h"
-#include "shell/frame/convertidor.h"
-#include "shell/frame/exercise_protocol.h"
+#include "exercises/circular/mcu_texts.h"
+#include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
 namespace mcu {
 struct Rama;
 }
 
-class MCU : public scene::Component {
+class MCU : public EjercicioBase<MCU> {
  public:
   explicit MCU(services::Services& services);
 
-  void CrearEnunciado();
   void EscribirDatos();
   void ResolverEnunciado(const MaybeText& incognita);
-  std::string EscribirIncognita(const MaybeText& incognita) const;
+  MaybeText EscribirIncognita(const MaybeText& incognita) const;
   void ResolverL();
   void ResolverE();
   void ResolverW();
@@ -33,19 +31,8 @@ class MCU : public scene::Component {
   void ResolverAC();
   void ResolverCambio();
 
-  static constexpr int kVariantes = 7;
-  static constexpr Pases kPases = Pases::UnoPorLlamada;
-
- protected:
-  void Start() override { Protocolo::Iniciar(*this); }
-
  private:
   friend struct Protocolo;
-  static const Nombres kNombres;
-
-  void CambiarIdioma() { Protocolo::CambiarIdioma(*this); }
-  void CrearFormulas();
-  void CrearUnidades();
   void Reiniciar();
   void Plantear(int variante);
   std::string LineaCambio() const;
@@ -54,12 +41,6 @@ class MCU : public scene::Component {
   void Escribir(const char* etiqueta, const mcu::Rama& rama, std::initializer_list<std::string> valores, float& dato,
                 float valor, const MaybeText& unidad);
 
-  Organizador* org = nullptr;
-  std::string datos;
-  std::string enunciadoBase;
-  std::string enunciadoIngles;
-  std::string PasoPaso;
-  std::string Resultado;
   float r = 0;
   MaybeText ru;
   float e = 0;
@@ -78,14 +59,20 @@ class MCU : public scene::Component {
   MaybeText fu;
   float ac = 0;
   MaybeText acu;
-  MaybeText incognita1, incognita2, incognita3;
   float vueltaaradian = 0;
   float rpmarads = 0;
-  Convertidor conv;
-  int random = 0;
-  std::string TituloName;
-  std::string ExplicacionName;
-  int IdiomaActual = 0;
+
+ public:
+  static constexpr Opciones<MCU> kOpciones{
+      .variantes = 7,
+      .pases = Pases::UnoPorLlamada,
+      .ranuras = 3,
+      .formulario = {mcu::kFormulario},
+      .unidades = {mcu::kUnidadesEs, mcu::kUnidadesEn},
+      .reiniciar = &MCU::Reiniciar,
+      .escribirIncognita = &MCU::EscribirIncognita,
+      .lineaCambio = &MCU::LineaCambio,
+  };
 };
 
 }  // namespace velmora

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "shell/frame/compose.h"
-#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/exercise_registry.h"
 
 namespace velmora::mcu {
 
-inline constexpr Nombres kNombres{"Movimiento Circular Uniforme", "Uniform circular motion", "MCU"};
+inline constexpr const char* kTituloEs = "Movimiento Circular Uniforme";
+inline constexpr const char* kTituloEn = "Uniform circular motion";
 
 // Statements 1 to 7; the values between the fragments are given by the class.
 inline const Frases kEnunciados[7] = {
@@ -134,5 +135,19 @@ inline constexpr const char* kUnidadesEn =
     R"(Magnitudes and Units:\\v₀ = Initial tangential or linear velocity (m/s)\\v = Final tangential or linear speed (m/s)\\L = Arc Length (m)\\ω₀ = Initial Angular Velocity (rad/s)\\ω = Final Angular Velocity (rad/s)\\θ = Angular Displacement (rad)\\R = Radius (m)\\t = Time (s)\\f = Frequency (Hz)\\T = Period (s)\\a_c = Centripetal Acceleration)";
 inline constexpr const char* kUnidadesEs =
     R"(Magnitudes y Unidades:\\v₀ = Velocidad tangencial o lineal inicial (m/s)\\v = Velocidad tangencial o lineal final (m/s)\\L = Longitud de Arco (m)\\ω₀ = Velocidad Angular inicial (rad/s)\\ω = Velocidad Angular final (rad/s)\\θ = Desplazamiento Angular (rad)\\R = Radio (m)\\t = Tiempo (s)\\f = Frecuencia (Hz)\\T = Periodo (s)\\a_c = Aceleracion Centripeta)";
+
+// The explanation panel, in Spanish and in English.
+inline const Explicaciones kExplicacion{
+    {"Movimiento circular uniforme",
+     {"Un cuerpo recorre una circunferencia con velocidad angular ω constante. El ángulo girado es θ = ω·t, "
+      "medido en radianes: una vuelta son 2π rad.",
+      "El periodo T es el tiempo de una vuelta y la frecuencia f = 1/T el número de vueltas por segundo; "
+      "ω = 2π/T = 2πf. La velocidad lineal en el borde es v = ω·r."}},
+    {"Uniform circular motion",
+     {"A body goes round a circle at constant angular velocity ω. The angle turned is θ = ω·t, in radians: one "
+      "turn is 2π rad.",
+      "The period T is the time of one turn and the frequency f = 1/T the number of turns per second; "
+      "ω = 2π/T = 2πf. The linear speed at the rim is v = ω·r."}},
+};
 
 }  // namespace velmora::mcu

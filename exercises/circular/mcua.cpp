@@ -23,10 +23,8 @@ const MaybeText kRadS2 = std::string("rad/s²");
 
 }  // namespace
 
-const Nombres MCUA::kNombres = mcua::kNombres;
-
 MCUA::MCUA(services::Services& services)
-    : conv(services),
+    : EjercicioBase(services),
       resolvedor(mcua::kCopia, {{&e, &v, &vi, &a, &t, nullptr},
                                 {&eu, &vu, &viu, &au, &tu, nullptr},
                                 &PasoPaso,
@@ -39,11 +37,7 @@ MCUA::MCUA(services::Services& services)
                                &PasoPaso,
                                &Resultado,
                                &conv,
-                               &resolvedor}) {
-  Protocolo::Nombrar(*this);
-}
-
-void MCUA::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+                               &resolvedor}) {}
 
 void MCUA::Plantear(int variante) {
   const Planteo p(services().random, conv, mcua::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
@@ -149,18 +143,17 @@ void MCUA::EscribirDatos() {
   Protocolo::EscribirDatos(*this, kDatos, Listado::ConUnidadNoBuscado);
 }
 
-void MCUA::CrearFormulas() {
-  Protocolo::Enviar(*this, &Organizador::PublicarFormulas,
-                    std::string(mcua::kFormularioAcelerado) + circular::kFormularioCirculo);
-}
-
-void MCUA::CrearUnidades() {
-  Protocolo::Enviar(*this, &Organizador::RecibirUnidades,
-                    std::string(IdiomaActual != 0 ? circular::kUnidadesEs : circular::kUnidadesEn));
-}
-
 namespace {
-[[maybe_unused]] const bool kRegistered = RegisterExercise<MCUA>("MCUA");
+[[maybe_unused]] const bool kRegistered = RegisterExercise<MCUA>({
+    .nombre = "MCUA",
+    .tituloEs = mcua::kTituloEs,
+    .tituloEn = mcua::kTituloEn,
+    .tema = temas::kCinematica,
+    .grid = Grid::Dificil,
+    .orden = 60,
+    .panel = "MCUA",
+    .explicacion = mcua::kExplicacion,
+});
 }
 
 }  // namespace velmora

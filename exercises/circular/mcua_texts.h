@@ -7,7 +7,7 @@
 #include "exercises/circular/circular_common.h"
 #include "exercises/motion/resolvedor_acelerado.h"
 #include "shell/frame/compose.h"
-#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/exercise_registry.h"
 
 namespace velmora::mcua {
 
@@ -16,8 +16,8 @@ using circular::L;
 using circular::Medidas;
 using circular::VU;
 
-inline constexpr Nombres kNombres{"Movimiento Circular Uniforme Acelerado", "Accelerated Uniform Circular Motion",
-                                  "MCUA"};
+inline constexpr const char* kTituloEs = "Movimiento Circular Uniforme Acelerado";
+inline constexpr const char* kTituloEn = "Accelerated Uniform Circular Motion";
 
 // Statements 1 to 8; the values between the fragments are given by the class.
 inline const Frases kEnunciados[8] = {
@@ -118,6 +118,20 @@ inline const circular::CopiaCircular kCirculo{
     },
     .simbolos = {{"e", "θ"}, {"v", "ω"}, {"vi", "ω₀"}, {"a", "α"}, {"t", "t"}, {"l2", "L"}, {"v2", "v"},
                  {"at", "a_t"}, {"ac", "a_c"}, {"aa", "a"}, {"cambio", ""}, {"r", "R"}, {"vi2", "v₀"}},
+};
+
+// The explanation panel, in Spanish and in English.
+inline const Explicaciones kExplicacion{
+    {"Movimiento circular uniformemente acelerado",
+     {"La velocidad angular cambia a ritmo constante: la aceleración angular α es constante, en rad/s².",
+      "Las fórmulas son las del movimiento rectilíneo acelerado con magnitudes angulares: ω = ω₀ + αt, "
+      "θ = ω₀t + αt²/2, ω² = ω₀² + 2αθ. En un punto a distancia r del eje, la aceleración tangencial es "
+      "aₜ = α·r."}},
+    {"Uniformly accelerated circular motion",
+     {"The angular velocity changes at a constant rate: the angular acceleration α is constant, in rad/s².",
+      "The formulas are those of accelerated linear motion in angular quantities: ω = ω₀ + αt, "
+      "θ = ω₀t + αt²/2, ω² = ω₀² + 2αθ. At a point a distance r from the axis the tangential acceleration is "
+      "aₜ = α·r."}},
 };
 
 }  // namespace velmora::mcua

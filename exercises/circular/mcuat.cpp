@@ -22,10 +22,8 @@ const MaybeText kRadS = std::string("rad/s");
 
 }  // namespace
 
-const Nombres MCUAT::kNombres = mcuat::kNombres;
-
 MCUAT::MCUAT(services::Services& services)
-    : conv(services),
+    : EjercicioBase(services),
       resolvedor(mcuat::kCopia, {{&e, &v, &vi, &a, &t, nullptr},
                                  {&eu, &vu, &viu, &au, &tu, nullptr},
                                  &PasoPaso,
@@ -38,11 +36,7 @@ MCUAT::MCUAT(services::Services& services)
                                 &PasoPaso,
                                 &Resultado,
                                 &conv,
-                                &resolvedor}) {
-  Protocolo::Nombrar(*this);
-}
-
-void MCUAT::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+                                &resolvedor}) {}
 
 void MCUAT::Plantear(int variante) {
   const Planteo p(services().random, conv, mcuat::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
@@ -160,18 +154,17 @@ void MCUAT::EscribirDatos() {
   Protocolo::EscribirDatos(*this, kDatos, Listado::ConUnidadNoBuscado);
 }
 
-void MCUAT::CrearFormulas() {
-  Protocolo::Enviar(*this, &Organizador::PublicarFormulas,
-                    std::string(mcuat::kFormularioAcelerado) + circular::kFormularioCirculo);
-}
-
-void MCUAT::CrearUnidades() {
-  Protocolo::Enviar(*this, &Organizador::RecibirUnidades,
-                    std::string(IdiomaActual != 0 ? circular::kUnidadesEs : circular::kUnidadesEn));
-}
-
 namespace {
-[[maybe_unused]] const bool kRegistered = RegisterExercise<MCUAT>("MCUAT");
+[[maybe_unused]] const bool kRegistered = RegisterExercise<MCUAT>({
+    .nombre = "MCUAT",
+    .tituloEs = mcuat::kTituloEs,
+    .tituloEn = mcuat::kTituloEn,
+    .tema = temas::kCinematica,
+    .grid = Grid::Dificil,
+    .orden = 70,
+    .panel = "MCUAT",
+    .explicacion = mcuat::kExplicacion,
+});
 }
 
 }  // namespace velmora

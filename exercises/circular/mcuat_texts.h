@@ -7,7 +7,7 @@
 #include "exercises/circular/circular_common.h"
 #include "exercises/motion/resolvedor_acelerado.h"
 #include "shell/frame/compose.h"
-#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/exercise_registry.h"
 
 namespace velmora::mcuat {
 
@@ -16,8 +16,8 @@ using circular::L;
 using circular::Medidas;
 using circular::VU;
 
-inline constexpr Nombres kNombres{"Movimiento Circular Uniforme Acelerado (Tangencial)",
-                                  "Accelerated Uniform Circular Motion (Tangential)", "MCUAT"};
+inline constexpr const char* kTituloEs = "Movimiento Circular Uniforme Acelerado (Tangencial)";
+inline constexpr const char* kTituloEn = "Accelerated Uniform Circular Motion (Tangential)";
 
 // Statements 1 to 8; the values between the fragments are given by the class.
 inline const Frases kEnunciados[8] = {
@@ -134,6 +134,20 @@ inline const circular::CopiaCircular kCirculo{
     },
     .simbolos = {{"e", "L"}, {"v", "v"}, {"vi", "v₀"}, {"a", "a_t"}, {"t", "t"}, {"r", "R"}, {"l2", "θ"},
                  {"v2", "ω"}, {"at", "α"}, {"ac", "a_c"}, {"aa", "a"}, {"vi2", "ω₀"}, {"cambio", ""}},
+};
+
+// The explanation panel, in Spanish and in English.
+inline const Explicaciones kExplicacion{
+    {"Movimiento circular acelerado: magnitudes tangenciales",
+     {"Cada punto de un cuerpo que gira recorre un arco s = θ·r, con velocidad tangencial v = ω·r y aceleración "
+      "tangencial aₜ = α·r, donde r es su distancia al eje.",
+      "Con estas magnitudes valen las mismas fórmulas que en el movimiento rectilíneo acelerado: v = v₀ + aₜt, "
+      "s = v₀t + aₜt²/2. Además, el cambio de dirección produce una aceleración centrípeta ac = v²/r."}},
+    {"Accelerated circular motion: tangential quantities",
+     {"Each point of a turning body travels an arc s = θ·r, with tangential speed v = ω·r and tangential "
+      "acceleration aₜ = α·r, r being its distance from the axis.",
+      "In these quantities the formulas of accelerated linear motion hold: v = v₀ + aₜt, s = v₀t + aₜt²/2. "
+      "The change of direction also gives a centripetal acceleration ac = v²/r."}},
 };
 
 }  // namespace velmora::mcuat

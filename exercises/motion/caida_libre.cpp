@@ -18,19 +18,13 @@ constexpr float kG = 9.8f;
 
 }  // namespace
 
-const Nombres CaidaLibre::kNombres = caida_libre::kNombres;
-
 CaidaLibre::CaidaLibre(services::Services& services)
-    : conv(services),
+    : EjercicioBase(services),
       resolvedor(caida_libre::kCopia, {{&e, &v, &vi, &a, &t, nullptr},
                                        {&eu, &vu, &viu, &au, &tu, nullptr},
                                        &PasoPaso,
                                        &Resultado,
-                                       &conv}) {
-  Protocolo::Nombrar(*this);
-}
-
-void CaidaLibre::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+                                       &conv}) {}
 
 void CaidaLibre::Plantear(int variante) {
   auto& random = services().random;
@@ -90,17 +84,17 @@ void CaidaLibre::ResolverEnunciado(const MaybeText& faltante, const MaybeText& f
 
 void CaidaLibre::CambiarValor(const MaybeText& cambio, float cambiovalor) { resolvedor.CambiarValor(cambio, cambiovalor); }
 
-void CaidaLibre::CrearFormulas() {
-  Protocolo::Enviar(*this, &Organizador::PublicarFormulas, std::string(caida_libre::kFormulario));
-}
-
-void CaidaLibre::CrearUnidades() {
-  Protocolo::Enviar(*this, &Organizador::RecibirUnidades,
-                    std::string(IdiomaActual != 0 ? caida_libre::kUnidadesEs : caida_libre::kUnidadesEn));
-}
-
 namespace {
-[[maybe_unused]] const bool kRegistered = RegisterExercise<CaidaLibre>("CaidaLibre");
+[[maybe_unused]] const bool kRegistered = RegisterExercise<CaidaLibre>({
+    .nombre = "CaidaLibre",
+    .tituloEs = caida_libre::kTituloEs,
+    .tituloEn = caida_libre::kTituloEn,
+    .tema = temas::kCinematica,
+    .grid = Grid::Facil,
+    .orden = 30,
+    .panel = "CaidaLibre",
+    .explicacion = caida_libre::kExplicacion,
+});
 }
 
 }  // namespace velmora

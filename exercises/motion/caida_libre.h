@@ -4,18 +4,16 @@
 
 #include <string>
 
+#include "exercises/motion/caida_libre_texts.h"
 #include "exercises/motion/resolvedor_acelerado.h"
-#include "platform/scene/component.h"
-#include "shell/frame/convertidor.h"
-#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
 
-class CaidaLibre : public scene::Component {
+class CaidaLibre : public EjercicioBase<CaidaLibre> {
  public:
   explicit CaidaLibre(services::Services& services);
 
-  void CrearEnunciado();
   void EscribirDatos();
   void ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2);
   void CambiarValor(const MaybeText& cambio, float cambiovalor);
@@ -25,40 +23,23 @@ class CaidaLibre : public scene::Component {
   void ResolverA(const MaybeText& faltante) { resolvedor.ResolverA(faltante); }
   void ResolverT(const MaybeText& faltante) { resolvedor.ResolverT(faltante); }
 
-  static constexpr int kVariantes = 4;
-  static constexpr Pases kPases = Pases::DosConPista;
-
- protected:
-  void Start() override { Protocolo::Iniciar(*this); }
-
  private:
   friend struct Protocolo;
-  static const Nombres kNombres;
-
-  void CambiarIdioma() { Protocolo::CambiarIdioma(*this); }
-  void CrearFormulas();
-  void CrearUnidades();
   void Plantear(int variante);
 
-  Convertidor conv;
-  Organizador* org = nullptr;
-  std::string enunciadoBase;
-  std::string enunciadoIngles;
-  std::string PasoPaso;
-  std::string Resultado;
-  std::string datos;
   float e = 0, v = 0, vi = 0;
   float a = 0;  // g: 9.8 downward, -9.8 for a body thrown upward
   float t = 0;
   MaybeText eu, vu, viu, au, tu;
-  MaybeText cambio1, cambio2;
-  float cambiovalor1 = 0, cambiovalor2 = 0;
-  int random = 0;
-  std::string TituloName;
-  std::string ExplicacionName;
-  MaybeText incognita1, incognita2;
-  int IdiomaActual = 0;
   motion::ResolvedorAcelerado resolvedor;
+
+ public:
+  static constexpr Opciones<CaidaLibre> kOpciones{
+      .variantes = 4,
+      .pases = Pases::DosConPista,
+      .formulario = {caida_libre::kFormulario},
+      .unidades = {caida_libre::kUnidadesEs, caida_libre::kUnidadesEn},
+  };
 };
 
 }  // namespace velmora

@@ -3,11 +3,12 @@
 
 #include "exercises/motion/resolvedor_acelerado.h"
 #include "shell/frame/compose.h"
-#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/exercise_registry.h"
 
 namespace velmora::caida_libre {
 
-inline constexpr Nombres kNombres{"Caida Libre", "Free fall motion", "CaidaLibre"};
+inline constexpr const char* kTituloEs = "Caida Libre";
+inline constexpr const char* kTituloEn = "Free fall motion";
 
 // Statements 1 to 4; the values between the fragments are given by the class.
 inline const Frases kEnunciados[4] = {
@@ -71,6 +72,22 @@ inline const motion::CopiaAcelerada kCopia{
     },
     .juntas = true,
     .elegirT = motion::TiempoConRaiz,
+};
+
+// The explanation panel, in Spanish and in English.
+inline const Explicaciones kExplicacion{
+    {"Caída libre y tiro vertical",
+     {"Sin rozamiento con el aire, todo cuerpo cerca de la superficie terrestre acelera hacia abajo con la "
+      "gravedad g ≈ 9,8 m/s², sea cual sea su masa.",
+      "Son las fórmulas del movimiento uniformemente acelerado con a = g. Si el cuerpo parte del reposo, "
+      "t = √(2e/g). Al lanzarlo hacia arriba, la gravedad se opone al movimiento (g negativa en el sentido de "
+      "subida) y en la altura máxima la velocidad es cero."}},
+    {"Free fall and vertical throws",
+     {"Without air resistance, every body near the Earth's surface accelerates downwards at g ≈ 9.8 m/s², "
+      "whatever its mass.",
+      "These are the formulas of uniformly accelerated motion with a = g. Starting from rest, t = √(2e/g). For a "
+      "body thrown upwards gravity opposes the motion (g is negative in the upward direction), and at the "
+      "highest point the velocity is zero."}},
 };
 
 }  // namespace velmora::caida_libre

@@ -29,11 +29,7 @@ std::optional<PartesVelocidad> Partes(const MaybeText& vu) {
 
 }  // namespace
 
-const Nombres MRU::kNombres = mru::kNombres;
-
-MRU::MRU(services::Services& services) : conv(services) { Protocolo::Nombrar(*this); }
-
-void MRU::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+MRU::MRU(services::Services& services) : EjercicioBase(services) {}
 
 void MRU::Plantear(int variante) {
   const Planteo p(services().random, conv, mru::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
@@ -145,15 +141,17 @@ void MRU::Escribir(const char* simbolo, float valor, const MaybeText& unidad) {
   Protocolo::Enviar(*this, &Organizador::RecibirResultado, simbolo + std::string(mru::kIgual) + valorUnidad);
 }
 
-void MRU::CrearFormulas() { Protocolo::Enviar(*this, &Organizador::PublicarFormulas, std::string(mru::kFormulario)); }
-
-void MRU::CrearUnidades() {
-  Protocolo::Enviar(*this, &Organizador::RecibirUnidades,
-                    std::string(IdiomaActual != 0 ? mru::kUnidadesEs : mru::kUnidadesEn));
-}
-
 namespace {
-[[maybe_unused]] const bool kRegistered = RegisterExercise<MRU>("MRU");
+[[maybe_unused]] const bool kRegistered = RegisterExercise<MRU>({
+    .nombre = "MRU",
+    .tituloEs = mru::kTituloEs,
+    .tituloEn = mru::kTituloEn,
+    .tema = temas::kCinematica,
+    .grid = Grid::Facil,
+    .orden = 10,
+    .panel = "MRU",
+    .explicacion = mru::kExplicacion,
+});
 }
 
 }  // namespace velmora

@@ -5,59 +5,47 @@
 
 #include <string>
 
-#include "platform/scene/component.h"
-#include "shell/frame/convertidor.h"
-#include "shell/frame/exercise_protocol.h"
+#include "exercises/motion/mru_texts.h"
+#include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
 
-class MRU : public scene::Component {
+class MRU : public EjercicioBase<MRU> {
  public:
   explicit MRU(services::Services& services);
 
-  void CrearEnunciado();
   void EscribirDatos();
   void ResolverEnunciado();
   void ResolverE();
   void ResolverV();
   void ResolverT();
 
-  static constexpr int kVariantes = 5;
-  static constexpr Pases kPases = Pases::SinCodigo;
-  // Formula sheet, legend and title go out before the first problem.
-  static constexpr bool kHojaPrimero = true;
-
- protected:
-  void Start() override { Protocolo::Iniciar(*this); }
-
  private:
   friend struct Protocolo;
-  static const Nombres kNombres;
-
-  void CambiarIdioma() { Protocolo::CambiarIdioma(*this); }
-  void CrearFormulas();
-  void CrearUnidades();
   void Plantear(int variante);
   // x := x in unit `hacia`, its unit becomes `hacia`, the conversion line joins the derivation.
   void Convertir(float& x, MaybeText& unidad, const MaybeText& hacia);
   // The result line of the derivation, and the result sent to the screen.
   void Escribir(const char* simbolo, float valor, const MaybeText& unidad);
 
-  Organizador* org = nullptr;
-  std::string enunciadoBase;
-  std::string enunciadoIngles;
-  std::string PasoPaso;
   float e = 0;
   MaybeText eu;
   float v = 0;
   MaybeText vu;
   float t = 0;
   MaybeText tu;
-  Convertidor conv;
-  int r = 0;
-  std::string TituloName;
-  std::string ExplicacionName;
-  int IdiomaActual = 0;
+  int r = 0;  // the last variant drawn
+
+ public:
+  static constexpr Opciones<MRU> kOpciones{
+      .variantes = 5,
+      .pases = Pases::SinCodigo,
+      .envio = Envio::SoloDerivacion,
+      .hojaPrimero = true,
+      .formulario = {mru::kFormulario},
+      .unidades = {mru::kUnidadesEs, mru::kUnidadesEn},
+      .variante = &MRU::r,
+  };
 };
 
 }  // namespace velmora

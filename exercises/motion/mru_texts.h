@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "shell/frame/compose.h"
-#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/exercise_registry.h"
 
 namespace velmora::mru {
 
-inline constexpr Nombres kNombres{"Movimiento Rectilineo Uniforme", "Uniform line motion", "MRU"};
+inline constexpr const char* kTituloEs = "Movimiento Rectilineo Uniforme";
+inline constexpr const char* kTituloEn = "Uniform line motion";
 
 inline constexpr const char* kFormulario = R"(IZQv=\frac{e}{t}\\DERt=\frac{e}{v}\\COMe=vt\\)";
 
@@ -66,5 +67,21 @@ inline constexpr const char* kRelacion = "&=";  // in the derivation
 inline constexpr const char* kIgual = "=";      // in the result sent
 // A speed unit is a distance unit, this separator and a time unit.
 inline constexpr char kSeparadorUnidad = '/';
+
+// The explanation panel, in Spanish and in English.
+inline const Explicaciones kExplicacion{
+    {"Movimiento rectilíneo uniforme",
+     {"Un cuerpo se mueve en línea recta con velocidad constante: recorre distancias iguales en tiempos iguales "
+      "y su aceleración es cero.",
+      "La distancia es el producto de la velocidad por el tiempo: e = v·t. De ella se despejan v = e/t y t = e/v.",
+      "Antes de operar, todas las magnitudes deben estar en unidades compatibles: si la velocidad está en km/h y "
+      "el tiempo en minutos, se convierte una de ellas."}},
+    {"Uniform linear motion",
+     {"A body moves along a straight line at constant velocity: it covers equal distances in equal times and its "
+      "acceleration is zero.",
+      "Distance is velocity times time: e = v·t. Solving for the others gives v = e/t and t = e/v.",
+      "Before calculating, every quantity must be in compatible units: if the speed is in km/h and the time in "
+      "minutes, convert one of them first."}},
+};
 
 }  // namespace velmora::mru

@@ -17,19 +17,13 @@ const MaybeText kM = std::string("m");
 
 }  // namespace
 
-const Nombres MRUA::kNombres = mrua::kNombres;
-
 MRUA::MRUA(services::Services& services)
-    : conv(services),
+    : EjercicioBase(services),
       resolvedor(mrua::kCopia, {{&e, &v, &vi, &a, &t, nullptr},
                                 {&eu, &vu, &viu, &au, &tu, nullptr},
                                 &PasoPaso,
                                 &Resultado,
-                                &conv}) {
-  Protocolo::Nombrar(*this);
-}
-
-void MRUA::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+                                &conv}) {}
 
 void MRUA::Plantear(int variante) {
   auto& random = services().random;
@@ -128,15 +122,17 @@ void MRUA::ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltant
 
 void MRUA::CambiarValor(const MaybeText& cambio, float cambiovalor) { resolvedor.CambiarValor(cambio, cambiovalor); }
 
-void MRUA::CrearFormulas() { Protocolo::Enviar(*this, &Organizador::PublicarFormulas, std::string(mrua::kFormulario)); }
-
-void MRUA::CrearUnidades() {
-  Protocolo::Enviar(*this, &Organizador::RecibirUnidades,
-                    std::string(IdiomaActual != 0 ? mrua::kUnidadesEs : mrua::kUnidadesEn));
-}
-
 namespace {
-[[maybe_unused]] const bool kRegistered = RegisterExercise<MRUA>("MRUA");
+[[maybe_unused]] const bool kRegistered = RegisterExercise<MRUA>({
+    .nombre = "MRUA",
+    .tituloEs = mrua::kTituloEs,
+    .tituloEn = mrua::kTituloEn,
+    .tema = temas::kCinematica,
+    .grid = Grid::Facil,
+    .orden = 20,
+    .panel = "MRUA",
+    .explicacion = mrua::kExplicacion,
+});
 }
 
 }  // namespace velmora

@@ -4,18 +4,16 @@
 
 #include <string>
 
+#include "exercises/motion/mrua_texts.h"
 #include "exercises/motion/resolvedor_acelerado.h"
-#include "platform/scene/component.h"
-#include "shell/frame/convertidor.h"
-#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
 
-class MRUA : public scene::Component {
+class MRUA : public EjercicioBase<MRUA> {
  public:
   explicit MRUA(services::Services& services);
 
-  void CrearEnunciado();
   void EscribirDatos();
   void ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2);
   void CambiarValor(const MaybeText& cambio, float cambiovalor);
@@ -25,42 +23,29 @@ class MRUA : public scene::Component {
   void ResolverA(const MaybeText& faltante) { resolvedor.ResolverA(faltante); }
   void ResolverT(const MaybeText& faltante) { resolvedor.ResolverT(faltante); }
 
-  static constexpr int kVariantes = 7;
-  static constexpr Pases kPases = Pases::DosConPista;
-
- protected:
-  void Start() override { Protocolo::Iniciar(*this); }
-
  private:
   friend struct Protocolo;
-  static const Nombres kNombres;
-
-  void CambiarIdioma() { Protocolo::CambiarIdioma(*this); }
-  void CrearFormulas();
-  void CrearUnidades();
   void Reiniciar() { pistaFinal = kNohay; }
   void Plantear(int variante);
 
-  Convertidor conv;
-  Organizador* org = nullptr;
-  std::string enunciadoBase;
-  std::string enunciadoIngles;
-  std::string PasoPaso;
-  std::string Resultado;
-  std::string datos;
   float e = 0, v = 0, vi = 0, a = 0, t = 0;
   MaybeText eu, vu, viu, au, tu;
-  MaybeText cambio1, cambio2;
-  float cambiovalor1 = 0, cambiovalor2 = 0;
-  int r = 0;
-  std::string TituloName;
-  std::string ExplicacionName;
-  MaybeText incognita1, incognita2;
-  int IdiomaActual = 0;
+  int r = 0;  // the last variant drawn
   // The hint of the last pass: "nohay", or "v" where the change between the passes leaves
   // the final speed unknown.
   MaybeText pistaFinal = kNohay;
   motion::ResolvedorAcelerado resolvedor;
+
+ public:
+  static constexpr Opciones<MRUA> kOpciones{
+      .variantes = 7,
+      .pases = Pases::DosConPista,
+      .formulario = {mrua::kFormulario},
+      .unidades = {mrua::kUnidadesEs, mrua::kUnidadesEn},
+      .variante = &MRUA::r,
+      .reiniciar = &MRUA::Reiniciar,
+      .pistaFinal = &MRUA::pistaFinal,
+  };
 };
 
 }  // namespace velmora

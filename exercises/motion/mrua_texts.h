@@ -3,12 +3,12 @@
 
 #include "exercises/motion/resolvedor_acelerado.h"
 #include "shell/frame/compose.h"
-#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/exercise_registry.h"
 
 namespace velmora::mrua {
 
-inline constexpr Nombres kNombres{"Movimiento Rectilineo Uniforme Acelerado", "Accelerated Uniform Linear Motion",
-                                  "MRUA"};
+inline constexpr const char* kTituloEs = "Movimiento Rectilineo Uniforme Acelerado";
+inline constexpr const char* kTituloEn = "Accelerated Uniform Linear Motion";
 
 // Statements 1 to 7; the values between the fragments are given by the class.
 inline const Frases kEnunciados[7] = {
@@ -81,6 +81,23 @@ inline const motion::CopiaAcelerada kCopia{
         {motion::Rama::T_SinE, R"(t &= \frac{v -{v₀}}{a}\\)"},
         {motion::Rama::T_SinA, R"(t &= \frac{2e}{v+v₀}\\)"},
     },
+};
+
+// The explanation panel, in Spanish and in English.
+inline const Explicaciones kExplicacion{
+    {"Movimiento rectilíneo uniformemente acelerado",
+     {"La velocidad cambia lo mismo en cada segundo: la aceleración a es constante. Si a es negativa, el cuerpo "
+      "frena.",
+      "Cinco magnitudes describen el movimiento: distancia e, velocidad inicial v₀, velocidad final v, "
+      "aceleración a y tiempo t. Cada fórmula relaciona cuatro de ellas, así que se elige la que no contiene la "
+      "magnitud que todavía se desconoce.",
+      "v = v₀ + at;  e = v₀t + at²/2;  v² = v₀² + 2ae;  e = (v + v₀)/2 · t."}},
+    {"Uniformly accelerated linear motion",
+     {"The velocity changes by the same amount every second: the acceleration a is constant. A negative a means "
+      "the body is slowing down.",
+      "Five quantities describe the motion: distance e, initial velocity v₀, final velocity v, acceleration a and "
+      "time t. Each formula links four of them, so choose the one that leaves out the quantity still unknown.",
+      "v = v₀ + at;  e = v₀t + at²/2;  v² = v₀² + 2ae;  e = (v + v₀)/2 · t."}},
 };
 
 }  // namespace velmora::mrua

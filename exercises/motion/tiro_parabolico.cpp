@@ -14,20 +14,14 @@ using numbers::ToText;
 
 }  // namespace
 
-const Nombres TiroParabolico::kNombres = tiro::kNombres;
-
 TiroParabolico::TiroParabolico(services::Services& services)
-    : conv(services),
+    : EjercicioBase(services),
       resolvedor(tiro::copia::kCopia, {{&h, &vfy, &voy, &g, &t, &ho},
                                        {&hu, &vfu, &vou, &gu, &tu, &hu},
                                        &PasoPaso,
                                        &Resultado,
                                        &conv,
-                                       {{tiro::copia::kTiempoDeVuelo, {motion::Rol::T, [this] { ResolverTs(); }}}}}) {
-  Protocolo::Nombrar(*this);
-}
-
-void TiroParabolico::CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+                                       {{tiro::copia::kTiempoDeVuelo, {motion::Rol::T, [this] { ResolverTs(); }}}}}) {}
 
 // `altura`, `vf` and the change values keep theirs: each is set before it is read.
 void TiroParabolico::Reiniciar() {
@@ -193,17 +187,17 @@ void TiroParabolico::Veredicto() {
   Resultado += veredicto.resultado;
 }
 
-void TiroParabolico::CrearFormulas() {
-  Protocolo::Enviar(*this, &Organizador::PublicarFormulas, std::string(tiro::kFormulario));
-}
-
-void TiroParabolico::CrearUnidades() {
-  Protocolo::Enviar(*this, &Organizador::RecibirUnidades,
-                    std::string(IdiomaActual != 0 ? tiro::kUnidadesEs : tiro::kUnidadesEn));
-}
-
 namespace {
-[[maybe_unused]] const bool kRegistered = RegisterExercise<TiroParabolico>("TiroParabolico");
+[[maybe_unused]] const bool kRegistered = RegisterExercise<TiroParabolico>({
+    .nombre = "TiroParabolico",
+    .tituloEs = tiro::kTituloEs,
+    .tituloEn = tiro::kTituloEn,
+    .tema = temas::kCinematica,
+    .grid = Grid::Dificil,
+    .orden = 40,
+    .panel = "TiroParabolico",
+    .explicacion = tiro::kExplicacion,
+});
 }
 
 }  // namespace velmora

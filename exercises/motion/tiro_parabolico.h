@@ -7,9 +7,8 @@
 #include <string>
 
 #include "exercises/motion/resolvedor_acelerado.h"
-#include "platform/scene/component.h"
-#include "shell/frame/convertidor.h"
-#include "shell/frame/exercise_protocol.h"
+#include "exercises/motion/tiro_parabolico_texts.h"
+#include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
 
@@ -30,11 +29,10 @@ struct Lineas;
 
 }  // namespace tiro
 
-class TiroParabolico : public scene::Component {
+class TiroParabolico : public EjercicioBase<TiroParabolico> {
  public:
   explicit TiroParabolico(services::Services& services);
 
-  void CrearEnunciado();
   void EscribirDatos();
   void ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2);
   void CambiarValor(const MaybeText& cambio, float cambiovalor);
@@ -64,21 +62,12 @@ class TiroParabolico : public scene::Component {
   void ResolverAf();
   void ResolverR();
 
-  static constexpr int kVariantes = 7;
-  static constexpr Pases kPases = Pases::TresConPista;
-
- protected:
-  void Start() override { Protocolo::Iniciar(*this); }
 
  private:
   friend struct Protocolo;
   // Tests reach the fields of the operations that no problem reaches.
   friend struct TiroParabolicoPeer;
-  static const Nombres kNombres;
 
-  void CambiarIdioma() { Protocolo::CambiarIdioma(*this); }
-  void CrearFormulas();
-  void CrearUnidades();
   void Reiniciar();
   void Plantear(int variante);
   void PasoInicial();
@@ -93,20 +82,6 @@ class TiroParabolico : public scene::Component {
   void Subida(const tiro::Lineas& lineas);
   std::string ConUnidad(float valor, const MaybeText& unidad) const;
 
-  Convertidor conv;
-  Organizador* org = nullptr;
-  std::string enunciadoBase;
-  std::string enunciadoIngles;
-  std::string PasoPaso;
-  std::string Resultado;
-  std::string datos;
-  MaybeText cambio1, cambio2;
-  float cambiovalor1 = 0, cambiovalor2 = 0;
-  int random = 0;
-  std::string TituloName;
-  std::string ExplicacionName;
-  MaybeText incognita1, incognita2, incognita3;
-  int IdiomaActual = 0;
 
   float d = 0;
   float altura = 0;
@@ -134,6 +109,18 @@ class TiroParabolico : public scene::Component {
   MaybeText au = std::string("°");
 
   motion::ResolvedorAcelerado resolvedor;
+
+ public:
+  static constexpr Opciones<TiroParabolico> kOpciones{
+      .variantes = 7,
+      .pases = Pases::TresConPista,
+      .ranuras = 3,
+      .formulario = {tiro::kFormulario},
+      .unidades = {tiro::kUnidadesEs, tiro::kUnidadesEn},
+      .reiniciar = &TiroParabolico::Reiniciar,
+      .pasoInicial = &TiroParabolico::PasoInicial,
+      .escribirIncognita = &TiroParabolico::EscribirIncognita,
+  };
 };
 
 }  // namespace velmora

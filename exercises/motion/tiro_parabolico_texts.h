@@ -7,11 +7,12 @@
 
 #include "exercises/motion/resolvedor_acelerado.h"
 #include "shell/frame/compose.h"
-#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/exercise_registry.h"
 
 namespace velmora::tiro {
 
-inline constexpr Nombres kNombres{"Tiro Parabolico", "Projectile Motion", "TiroParabolico"};
+inline constexpr const char* kTituloEs = "Tiro Parabolico";
+inline constexpr const char* kTituloEn = "Projectile Motion";
 
 // Statements 1 to 7; the values between the fragments are given by the class.
 inline const Frases kEnunciados[7] = {
@@ -328,5 +329,21 @@ inline const motion::CopiaAcelerada kCopia{
 };
 
 }  // namespace copia
+
+// The explanation panel, in Spanish and in English.
+inline const Explicaciones kExplicacion{
+    {"Tiro parabólico",
+     {"Un proyectil se mueve a la vez en dos direcciones independientes: en horizontal con velocidad constante "
+      "v₀x = v·cos α, y en vertical con movimiento uniformemente acelerado por la gravedad, partiendo de "
+      "v₀y = v·sen α.",
+      "La altura en cada instante es h = h₀ + v₀yt − gt²/2; en lo más alto la velocidad vertical es cero, lo que "
+      "ocurre en t = v₀y/g. La distancia horizontal es d = v₀x·t."}},
+    {"Projectile motion",
+     {"A projectile moves in two independent directions at once: horizontally at the constant velocity "
+      "v₀x = v·cos α, and vertically with uniformly accelerated motion under gravity, starting from "
+      "v₀y = v·sin α.",
+      "The height at any time is h = h₀ + v₀yt − gt²/2; at the top the vertical velocity is zero, which happens "
+      "at t = v₀y/g. The horizontal distance is d = v₀x·t."}},
+};
 
 }  // namespace velmora::tiro

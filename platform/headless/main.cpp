@@ -4,7 +4,11 @@
 //
 //   velmora-headless [--setting NAME=VALUE]... [--culture NAME] [--draws LIST | --seed N]
 //                    [--system-language es|en] ACTION...
+//   velmora-headless --list-templates GROUP
 //   ACTION: open:NAME | press:NAME | type:NAME=TEXT | frames:N
+//
+// --list-templates prints the names of one group of templates (the app's exercises are
+// the group "exercise"), one JSON object per line, and runs nothing.
 //
 // --setting idioma=N without --setting PrimeraVez=... also stores PrimeraVez=0, so the
 // menu keeps the given language instead of choosing one from the system language.
@@ -26,6 +30,7 @@
 #include "platform/headless/runtime.h"
 #include "platform/numbers/culture.h"
 #include "platform/scene/elements.h"
+#include "platform/scene/resources.h"
 #include "platform/text/json.h"
 
 namespace {
@@ -82,6 +87,7 @@ struct Options {
   std::optional<unsigned long long> seed;
   velmora::services::SystemLanguage language = velmora::services::SystemLanguage::Other;
   std::vector<std::string> actions;
+  std::optional<std::string> listGroup;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -112,6 +118,8 @@ Options ParseOptions(int argc, char** argv) {
       const auto number = ParseInteger(s);
       if (!number || *number < 0) throw UsageError("bad --seed \"" + s + "\": expected a non-negative integer");
       options.seed = static_cast<unsigned long long>(*number);
+    } else if (arg == "--list-templates") {
+      options.listGroup = value(arg);
     } else if (arg == "--system-language") {
       const std::string s = value(arg);
       if (s == "es") options.language = velmora::services::SystemLanguage::Spanish;
@@ -169,6 +177,12 @@ void Perform(Runtime& app, const std::string& action) {
 int main(int argc, char** argv) {
   try {
     Options options = ParseOptions(argc, argv);
+    if (options.listGroup) {
+      for (const std::string& name : velmora::scene::resources::TemplateNames(*options.listGroup))
+        std::fputs(("{\"template\":" + velmora::text::JsonString(name) + "}\n").c_str(), stdout);
+      std::fflush(stdout);
+      return 0;
+    }
     if (options.culture) velmora::numbers::SetCurrentCulture(velmora::numbers::CultureByName(*options.culture));
 
     std::unique_ptr<velmora::services::Random> source;

@@ -11,6 +11,11 @@ std::map<std::string, TemplateFactory, std::less<>>& Templates() {
   return templates;
 }
 
+std::map<std::string, std::string, std::less<>>& Groups() {
+  static std::map<std::string, std::string, std::less<>> groups;
+  return groups;
+}
+
 std::map<std::string, ScreenLayout, std::less<>>& Screens() {
   static std::map<std::string, ScreenLayout, std::less<>> screens;
   return screens;
@@ -18,7 +23,9 @@ std::map<std::string, ScreenLayout, std::less<>>& Screens() {
 
 }  // namespace
 
-bool RegisterTemplate(std::string name, TemplateFactory factory) {
+bool RegisterTemplate(std::string name, TemplateFactory factory, std::string group) {
+  if (group.empty()) Groups().erase(name);
+  else Groups().insert_or_assign(name, std::move(group));
   return Templates().insert_or_assign(std::move(name), std::move(factory)).second;
 }
 
@@ -38,9 +45,10 @@ const ScreenLayout* FindScreen(std::string_view name) {
 
 bool HasTemplate(std::string_view name) { return FindTemplate(name) != nullptr; }
 
-std::vector<std::string> TemplateNames() {
+std::vector<std::string> TemplateNames(std::string_view group) {
   std::vector<std::string> names;
-  for (const auto& [name, factory] : Templates()) names.push_back(name);
+  for (const auto& [name, of] : Groups())
+    if (of == group) names.push_back(name);
   return names;
 }
 

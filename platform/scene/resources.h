@@ -21,13 +21,16 @@ using ScreenLayout = std::function<void(Scene&)>;
 
 namespace resources {
 
-bool RegisterTemplate(std::string name, TemplateFactory factory);
+// A template may belong to a named group (the app's exercises, say), which front ends and
+// tests can list without knowing what the group means.
+bool RegisterTemplate(std::string name, TemplateFactory factory, std::string group = {});
 bool RegisterScreen(std::string name, ScreenLayout layout);
 
 const TemplateFactory* FindTemplate(std::string_view name);
 const ScreenLayout* FindScreen(std::string_view name);
 bool HasTemplate(std::string_view name);
-std::vector<std::string> TemplateNames();
+// The names of one group's templates, in name order.
+std::vector<std::string> TemplateNames(std::string_view group);
 
 // The localized screen texts: LocaleTexts()[localeIndex][key]. Filled by the app's
 // registrations, read by the localization service when a front end builds it.

@@ -1,32 +1,22 @@
 #pragma once
-// The exercise protocol: how every exercise starts, builds one problem and sends it to
-// the screen's organiser. Exercises share no base class. The protocol is written once,
-// here, over the members an exercise declares by their own names, and adapts to the
-// members an exercise lacks (no third slot, no changes between passes, `r` for the last
-// variant). An exercise befriends `Protocolo` and states only its data, texts, solvers
-// and chosen variations:
+// The exercise protocol: how every exercise starts, builds one problem and sends it to the
+// screen's organiser, written once over the fields of `EjercicioBase` and the class's own
+// operations. A class states where it differs in one options value, `kOpciones`, whose
+// named fields have the defaults most exercises take:
 //
-//   static constexpr Nombres kNombres{...};   title and panel word
-//   static constexpr int kVariantes = N;      number of statement variants
-//   static constexpr Pases kPases = ...;      pass scheme
-//   void Plantear(int variante);              data, units, codes, changes, both statements
-//   optional: void Reiniciar();               what the class clears for each problem
-//   optional: static constexpr bool kHojaPrimero = true;   sheet, legend and title first
-//   optional: static constexpr const char* kSeparador = ...;   another pass separator
-//   optional: MaybeText pistaFinal;            the last pass's hint, when not "nohay"
-//   optional: MaybeText pistaInicial;          the first pass's hint when set; unset:
-//                                              the second sought code
-//   optional: std::string LineaCambio();       unit-conversion problems (first code
-//                                              "cambio"): the line of the value to convert,
-//                                              written in place of the first sought line
-//   optional: void PasoInicial();              a step solved before the first pass (the
-//                                              projectile's launch-speed components); it
-//                                              appends its own separator
-//   optional fields: `datos` (no field: the class builds its data block itself) and
-//                    `Resultado` (no field: its solver sends the result, before the
-//                    derivation)
+//   static constexpr Opciones<MRUA> kOpciones{
+//       .variantes = 7,
+//       .pases = Pases::DosConPista,
+//       .formulario = {mrua::kFormulario},
+//       .unidades = {mrua::kUnidadesEs, mrua::kUnidadesEn},
+//       .variante = &MRUA::r,
+//       .reiniciar = &MRUA::Reiniciar,
+//       .pistaFinal = &MRUA::pistaFinal,
+//   };
 //
-// The last variant drawn is kept in `random`, or in `r` by the classes that lack `random`.
+// Every class has `Plantear(int variante)` (data, units, codes, changes and both
+// statements of one variant) and `EscribirDatos()`; its `ResolverEnunciado` takes what its
+// pass scheme hands it, and the two-pass schemes call its `CambiarValor`.
 
 #include <array>
 #include <cstddef>
@@ -37,18 +27,12 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/services/services.h"
+#include "shell/frame/exercise_registry.h"
 #include "shell/frame/maybe_text.h"
 #include "shell/frame/organizador.h"
 #include "shell/ui/idioma.h"
 
 namespace velmora {
-
-// The title in both languages and the word after "Explicacion"/"Explication".
-struct Nombres {
-  const char* tituloEs;
-  const char* tituloEn;
-  const char* panel;
-};
 
 // How the sought slots are solved.
 enum class Pases {
@@ -56,6 +40,56 @@ enum class Pases {
   TresConPista,   // as above, then (incognita2, incognita3), separator, (incognita3, "nohay")
   UnoPorLlamada,  // (incognita1), (incognita2), (incognita3), each appending the separator
   SinCodigo,      // () picks its solver from the data
+};
+
+// What a problem sends once it is solved.
+enum class Envio {
+  DerivacionYResultado,  // the closed derivation, then the result
+  SoloDerivacion,        // the closed derivation: the solver sent the result itself
+};
+
+// A text in both languages; a null one is not sent.
+struct Bilingue {
+  const char* es = nullptr;
+  const char* en = nullptr;
+};
+
+inline constexpr const char* kAbrir = R"(\begin{align})";
+inline constexpr const char* kCerrar = R"(\end{align})";
+inline constexpr const char* kSeparadorConBlanco = R"(\end{align} \\ \begin{align})";
+inline constexpr const char* kSeparadorJunto = R"(\end{align}\\ \begin{align})";
+
+// Where a class departs from the common protocol; every field not named keeps its default.
+template <class E>
+struct Opciones {
+  int variantes = 1;  // statement variants, drawn from 1 to this
+  Pases pases = Pases::DosConPista;
+  int ranuras = 2;  // sought slots: with 3, the second sought line ends in "=?\\"
+  // The pass separator.
+  const char* separador = kSeparadorConBlanco;
+  Envio envio = Envio::DerivacionYResultado;
+  // Formula sheet, legend and title go out before the first problem.
+  bool hojaPrimero = false;
+  // The formula sheet, in parts sent joined; none: no sheet.
+  std::array<const char*, 2> formulario = {};
+  // The units legend; none: no legend.
+  Bilingue unidades = {};
+
+  // The last variant drawn; null: `random`.
+  int E::*variante = nullptr;
+  // What the class clears for each problem, before the variant is drawn.
+  void (E::*reiniciar)() = nullptr;
+  // A step solved before the first pass; it appends its own separator.
+  void (E::*pasoInicial)() = nullptr;
+  // The display symbol of a sought code; null: the code itself.
+  MaybeText (E::*escribirIncognita)(const MaybeText&) const = nullptr;
+  // Unit-conversion problems (first code "cambio"): the line of the value to convert,
+  // written in place of the first sought line.
+  std::string (E::*lineaCambio)() const = nullptr;
+  // The first pass's hint when set; null or unset: the second sought code.
+  MaybeText E::*pistaInicial = nullptr;
+  // The last pass's hint; null: "nohay".
+  MaybeText E::*pistaFinal = nullptr;
 };
 
 // Which data the data block lists.
@@ -75,40 +109,36 @@ struct Dato {
 };
 
 inline const MaybeText kNohay = std::string("nohay");
-inline constexpr const char* kAbrir = R"(\begin{align})";
-inline constexpr const char* kCerrar = R"(\end{align})";
-inline constexpr const char* kSeparadorConBlanco = R"(\end{align} \\ \begin{align})";
-inline constexpr const char* kSeparadorJunto = R"(\end{align}\\ \begin{align})";
+
+// Whether an option naming a member or an operation is set.
+template <class P>
+constexpr bool Hay(P puntero) {
+  return puntero != nullptr;
+}
 
 // A unit or other nullable text as it appears in a line: null adds nothing.
 inline std::string Shown(const MaybeText& t) { return t.value_or(std::string()); }
 
 struct Protocolo {
-  // Constructor: the Spanish title and panel name.
-  template <class E>
-  static void Nombrar(E& ex) {
-    ex.TituloName = E::kNombres.tituloEs;
-    ex.ExplicacionName = std::string("Explicacion") + E::kNombres.panel;
-  }
-
   template <class E>
   static void CambiarIdioma(E& ex) {
     ex.IdiomaActual = ex.services().settings.GetInt(kIdioma, 0);
-    if (EsIngles(ex.IdiomaActual)) {
-      ex.TituloName = E::kNombres.tituloEn;
-      ex.ExplicacionName = std::string("Explication") + E::kNombres.panel;
+    const ExerciseInfo* info = Declaracion<E>::info;
+    if (EsIngles(ex.IdiomaActual) && info) {
+      ex.TituloName = info->tituloEn;
+      ex.ExplicacionName = std::string("Explication") + info->panel;
     }
   }
 
   // The start sequence: language, registration, first problem, then the texts sent once.
   template <class E>
   static void Iniciar(E& ex) {
+    constexpr const Opciones<E>& o = E::kOpciones;
     ex.CambiarIdioma();
     scene::Object* organizador = ex.scene().Find(Organizador::kObjectName);
     ex.org = organizador ? organizador->template GetComponent<Organizador>() : nullptr;
     if (ex.org) ex.org->ConseguirReferencia(ex.object());
-    if constexpr (requires { E::kHojaPrimero; }) {
-      static_assert(E::kHojaPrimero);
+    if constexpr (o.hojaPrimero) {
       EnviarUnaVez(ex);
       ex.CrearEnunciado();
     } else {
@@ -121,25 +151,26 @@ struct Protocolo {
   // One whole problem: draw, state, list, solve, send.
   template <class E>
   static void CrearEnunciado(E& ex) {
-    if constexpr (requires { ex.cambio1; }) {
-      ex.cambio1.reset();
-      ex.cambio2.reset();
-    }
-    if constexpr (requires { ex.Reiniciar(); }) ex.Reiniciar();
-    int& ultima = UltimaVariante(ex);
-    ultima = ex.conv.RandomRangeExcept(1, E::kVariantes + 1, ultima);
-    ex.Plantear(ultima);
-    if (ex.IdiomaActual == 0) ex.enunciadoBase = ex.enunciadoIngles;
-    Enviar(ex, &Organizador::RecibirEnunciado, ex.enunciadoBase);
+    constexpr const Opciones<E>& o = E::kOpciones;
+    ex.cambio1.reset();
+    ex.cambio2.reset();
+    if constexpr (Hay(o.reiniciar)) (ex.*o.reiniciar)();
+    int& ultima = [&]() -> int& {
+      if constexpr (Hay(o.variante)) return ex.*o.variante;
+      else return ex.random;
+    }();
+    ultima = ex.conv.RandomRangeExcept(1, o.variantes + 1, ultima);
     ex.PasoPaso = kAbrir;
-    if constexpr (requires { ex.datos; }) ex.datos = std::string();
-    if constexpr (requires { ex.Resultado; }) ex.Resultado = std::string();
+    ex.datos = std::string();
+    ex.Resultado = std::string();
+    ex.Plantear(ultima);
+    if (EsIngles(ex.IdiomaActual)) ex.enunciadoBase = ex.enunciadoIngles;
+    Enviar(ex, &Organizador::RecibirEnunciado, ex.enunciadoBase);
     ex.EscribirDatos();
     Resolver(ex);
     ex.PasoPaso += kCerrar;
     Enviar(ex, &Organizador::RecibirPasoPaso, ex.PasoPaso);
-    // A class without a `Resultado` field has its solver send the result itself.
-    if constexpr (requires { ex.Resultado; }) Enviar(ex, &Organizador::RecibirResultado, ex.Resultado);
+    if constexpr (o.envio == Envio::DerivacionYResultado) Enviar(ex, &Organizador::RecibirResultado, ex.Resultado);
   }
 
   // The data block: a line per listed datum, then a line per set sought slot.
@@ -163,12 +194,11 @@ struct Protocolo {
   // class has three slots or two), "=?" for the third.
   template <class E>
   static std::string LineasBuscadas(E& ex) {
-    constexpr bool tres = requires { ex.incognita3; };
+    constexpr bool tres = E::kOpciones.ranuras == 3;
     std::string lineas;
     lineas += PrimeraBuscada(ex);
     if (ex.incognita2) lineas += Simbolo(ex, ex.incognita2) + (tres ? R"(=?\\)" : "=?");
-    if constexpr (tres)
-      if (ex.incognita3) lineas += Simbolo(ex, ex.incognita3) + "=?";
+    if (tres && ex.incognita3) lineas += Simbolo(ex, ex.incognita3) + "=?";
     return lineas;
   }
 
@@ -178,54 +208,61 @@ struct Protocolo {
     if (ex.org) (ex.org->*recibir)(text);
   }
 
+  // The formula sheet of the options, joined; nothing without one.
+  template <class E>
+  static void CrearFormulas(E& ex) {
+    std::string formulario;
+    bool hay = false;
+    for (const char* parte : E::kOpciones.formulario)
+      if (parte) formulario += parte, hay = true;
+    if (hay) Enviar(ex, &Organizador::PublicarFormulas, formulario);
+  }
+
+  // The legend of the language shown.
+  template <class E>
+  static void CrearUnidades(E& ex) {
+    const Bilingue& u = E::kOpciones.unidades;
+    const char* texto = EsIngles(ex.IdiomaActual) ? u.en : u.es;
+    if (texto) Enviar(ex, &Organizador::RecibirUnidades, std::string(texto));
+  }
+
  private:
   template <class E>
   static void EnviarUnaVez(E& ex) {
-    if constexpr (requires { ex.CrearFormulas(); }) ex.CrearFormulas();
-    if constexpr (requires { ex.CrearUnidades(); }) ex.CrearUnidades();
+    ex.CrearFormulas();
+    ex.CrearUnidades();
     Enviar(ex, &Organizador::RecibirTitulo, ex.TituloName);
   }
 
   template <class E>
-  static int& UltimaVariante(E& ex) {
-    // `r` is the radius in the circular-motion classes, which keep their variant in `random`.
-    if constexpr (requires { ex.random; }) return ex.random;
-    else return ex.r;
-  }
-
-  template <class E>
   static std::string PrimeraBuscada(E& ex) {
-    if constexpr (requires { ex.LineaCambio(); })
-      if (Is(ex.incognita1, "cambio")) return ex.LineaCambio();
+    constexpr const Opciones<E>& o = E::kOpciones;
+    if constexpr (Hay(o.lineaCambio))
+      if (Is(ex.incognita1, "cambio")) return (ex.*o.lineaCambio)();
     return ex.incognita1 ? Simbolo(ex, ex.incognita1) + R"(= ?\\)" : std::string();
   }
 
   template <class E>
   static void Resolver(E& ex) {
-    constexpr const char* separador = [] {
-      if constexpr (requires { E::kSeparador; }) return E::kSeparador;
-      else return kSeparadorConBlanco;
-    }();
-    if constexpr (requires { ex.PasoInicial(); }) ex.PasoInicial();
-    if constexpr (E::kPases == Pases::DosConPista || E::kPases == Pases::TresConPista) {
+    constexpr const Opciones<E>& o = E::kOpciones;
+    if constexpr (Hay(o.pasoInicial)) (ex.*o.pasoInicial)();
+    if constexpr (o.pases == Pases::DosConPista || o.pases == Pases::TresConPista) {
       ex.ResolverEnunciado(ex.incognita1, PistaInicial(ex));
-      if constexpr (requires { ex.cambio1; }) {
-        if (ex.cambio1) ex.CambiarValor(ex.cambio1, ex.cambiovalor1);
-        if (ex.cambio2) ex.CambiarValor(ex.cambio2, ex.cambiovalor2);
-      }
-      ex.PasoPaso += separador;
+      if (ex.cambio1) ex.CambiarValor(ex.cambio1, ex.cambiovalor1);
+      if (ex.cambio2) ex.CambiarValor(ex.cambio2, ex.cambiovalor2);
+      ex.PasoPaso += o.separador;
       const MaybeText& ultima = PistaFinal(ex);
-      if constexpr (E::kPases == Pases::TresConPista) {
+      if constexpr (o.pases == Pases::TresConPista) {
         ex.ResolverEnunciado(ex.incognita2, ex.incognita3);
-        ex.PasoPaso += separador;
+        ex.PasoPaso += o.separador;
         ex.ResolverEnunciado(ex.incognita3, ultima);
       } else {
         ex.ResolverEnunciado(ex.incognita2, ultima);
       }
-    } else if constexpr (E::kPases == Pases::UnoPorLlamada) {
+    } else if constexpr (o.pases == Pases::UnoPorLlamada) {
       ex.ResolverEnunciado(ex.incognita1);
       ex.ResolverEnunciado(ex.incognita2);
-      if constexpr (requires { ex.incognita3; }) ex.ResolverEnunciado(ex.incognita3);
+      if constexpr (o.ranuras == 3) ex.ResolverEnunciado(ex.incognita3);
     } else {
       ex.ResolverEnunciado();
     }
@@ -233,29 +270,30 @@ struct Protocolo {
 
   template <class E>
   static const MaybeText& PistaInicial(E& ex) {
-    if constexpr (requires { ex.pistaInicial; })
-      if (ex.pistaInicial) return ex.pistaInicial;
+    constexpr const Opciones<E>& o = E::kOpciones;
+    if constexpr (Hay(o.pistaInicial))
+      if (ex.*o.pistaInicial) return ex.*o.pistaInicial;
     return ex.incognita2;
   }
 
   template <class E>
   static const MaybeText& PistaFinal(E& ex) {
-    if constexpr (requires { ex.pistaFinal; }) return ex.pistaFinal;
+    constexpr const Opciones<E>& o = E::kOpciones;
+    if constexpr (Hay(o.pistaFinal)) return ex.*o.pistaFinal;
     else return kNohay;
   }
 
   template <class E>
   static bool Buscado(E& ex, const char* codigo) {
     if (!codigo) return false;
-    bool buscado = Is(ex.incognita1, codigo) || Is(ex.incognita2, codigo);
-    if constexpr (requires { ex.incognita3; }) buscado = buscado || Is(ex.incognita3, codigo);
-    return buscado;
+    return Is(ex.incognita1, codigo) || Is(ex.incognita2, codigo) || Is(ex.incognita3, codigo);
   }
 
-  // The display symbol of a code: EscribirIncognita where the class has it, else the code.
+  // The display symbol of a code.
   template <class E>
   static std::string Simbolo(E& ex, const MaybeText& codigo) {
-    if constexpr (requires { ex.EscribirIncognita(codigo); }) return Shown(ex.EscribirIncognita(codigo));
+    constexpr const Opciones<E>& o = E::kOpciones;
+    if constexpr (Hay(o.escribirIncognita)) return Shown((ex.*o.escribirIncognita)(codigo));
     else return Shown(codigo);
   }
 };

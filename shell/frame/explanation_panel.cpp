@@ -33,7 +33,7 @@ Texto Copia(const Explicacion& e) {
 
 }  // namespace
 
-bool RegisterExplanation(const char* word, Explicacion spanish, Explicacion english) {
+bool RegisterExplanation(const char* word, const Explicacion& spanish, const Explicacion& english) {
   return RegisterPanel(std::string("Explicaciones/Explicacion") + word, Copia(spanish)) &&
          RegisterPanel(std::string("Explicaciones/Explication") + word, Copia(english));
 }

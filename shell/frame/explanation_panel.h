@@ -2,15 +2,16 @@
 // Explanation panels: screen content registered as the templates
 // "Explicaciones/Explicacion<word>" (Spanish) and "Explicaciones/Explication<word>" (English).
 
-#include <initializer_list>
+#include <vector>
 
 namespace velmora {
 
+// A panel in one language: its heading and its paragraphs.
 struct Explicacion {
   const char* titulo;
-  std::initializer_list<const char*> parrafos;
+  std::vector<const char*> parrafos;
 };
 
-bool RegisterExplanation(const char* word, Explicacion spanish, Explicacion english);
+bool RegisterExplanation(const char* word, const Explicacion& spanish, const Explicacion& english);
 
 }  // namespace velmora

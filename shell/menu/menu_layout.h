@@ -8,16 +8,17 @@
 #include "platform/scene/component.h"
 #include "platform/scene/elements.h"
 #include "platform/scene/object.h"
+#include "shell/frame/exercise_registry.h"
 
 namespace velmora {
 
 class MenuLayout : public scene::Component {
  public:
   static constexpr const char* kTodos = "Todos";
-  static constexpr const char* kCinematica = "Cinematica";
-  static constexpr const char* kEnergia = "Energia";
-  static constexpr const char* kDinamica = "Dinamica";
-  static constexpr const char* kOtros = "Otros";
+  static constexpr const char* kCinematica = temas::kCinematica;
+  static constexpr const char* kEnergia = temas::kEnergia;
+  static constexpr const char* kDinamica = temas::kDinamica;
+  static constexpr const char* kOtros = temas::kOtros;
 
   // Shows one topic's entries (or all with "Todos") under its title.
   void EscogerTema(const std::string& tema);

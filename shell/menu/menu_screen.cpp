@@ -3,7 +3,8 @@
 // test hook's area; and the persistent object.
 //
 // Each entry is named after the exercise template it opens, carries its topic as tag
-// and its title as the label the search reads.
+// and its title as the label the search reads; the entries are the app's list of
+// exercises, in its order.
 
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/services/services.h"
 #include "shell/menu/boton_menu.h"
 #include "shell/frame/dont_destroy.h"
+#include "shell/frame/exercise_registry.h"
 #include "shell/menu/menu_layout.h"
 #include "shell/ui/idioma.h"
 #include "shell/ui/ui_builder.h"
@@ -26,43 +28,6 @@ using scene::Scene;
 
 constexpr float kAncho = 1080;
 constexpr float kAlto = 1920;
-
-enum class Grid { Facil, Dificil };
-
-struct Entrada {
-  const char* name;
-  const char* tema;
-  Grid grid;
-};
-
-// Every exercise of the app, by topic; the easy grid holds the introductory ones.
-constexpr Entrada kEntradas[] = {
-    {"MRU", MenuLayout::kCinematica, Grid::Facil},
-    {"MRUA", MenuLayout::kCinematica, Grid::Facil},
-    {"CaidaLibre", MenuLayout::kCinematica, Grid::Facil},
-    {"TiroParabolico", MenuLayout::kCinematica, Grid::Dificil},
-    {"MCU", MenuLayout::kCinematica, Grid::Facil},
-    {"MCUA", MenuLayout::kCinematica, Grid::Dificil},
-    {"MCUAT", MenuLayout::kCinematica, Grid::Dificil},
-    {"SegundaLey", MenuLayout::kDinamica, Grid::Facil},
-    {"SumaDeFuerzas", MenuLayout::kDinamica, Grid::Facil},
-    {"DescomposicionDeFuerzas", MenuLayout::kDinamica, Grid::Dificil},
-    {"FuerzaNormal", MenuLayout::kDinamica, Grid::Dificil},
-    {"FuerzaFriccion", MenuLayout::kDinamica, Grid::Dificil},
-    {"FuerzaGravitatoria", MenuLayout::kDinamica, Grid::Dificil},
-    {"CantidadMovimiento", MenuLayout::kEnergia, Grid::Dificil},
-    {"TrabajoYPotencia", MenuLayout::kEnergia, Grid::Facil},
-    {"EnergiaMecanica", MenuLayout::kEnergia, Grid::Dificil},
-    {"Despejes", MenuLayout::kOtros, Grid::Dificil},
-    {"Conversion", MenuLayout::kOtros, Grid::Facil},
-    {"NotacionCientifica", MenuLayout::kOtros, Grid::Facil},
-};
-
-bool Listada(const std::string& name) {
-  for (const Entrada& e : kEntradas)
-    if (name == e.name) return true;
-  return false;
-}
 
 struct BotonTema {
   const char* name;
@@ -205,24 +170,18 @@ void Menu(Scene& scene) {
   Object* dificiles = nullptr;
   Object& gridfacil = Cuadricula(scene, &contenido, "GridFacil", "menu.easy", caption, faciles);
   Object& griddificil = Cuadricula(scene, &contenido, "GridDificil", "menu.hard", caption, dificiles);
-  // An entry opens the exercise named like it; the search reads its label.
-  auto agregar = [&](Object* grid, const std::string& name, const std::string& style, const std::string& key,
-                     const std::string& label) -> Object& {
-    scene::Button& boton = ui::CaptionButton(scene, grid, name, {510, 170}, style, key, label);
+  // An entry opens the exercise named like it; the search reads its label. A test's own
+  // exercise comes last in the hard grid, labelled with its name and outside the topics.
+  for (const ExerciseInfo* e : Exercises(true)) {
+    const std::string key = e->prueba ? std::string() : EntryLabelKey(e->nombre);
+    const std::string style = e->tema ? std::string("menu-entry topic-") + e->tema : std::string("menu-entry");
+    Object* grid = e->grid == Grid::Facil && !e->prueba ? faciles : dificiles;
+    scene::Button& boton = ui::CaptionButton(scene, grid, e->nombre, {510, 170}, style, key,
+                                             e->prueba ? std::string(e->nombre) : caption(key));
     Object& objeto = boton.object();
     boton.onPress = [&botonMenu, &objeto] { botonMenu.PressExercise(objeto); };
-    return objeto;
-  };
-  for (const Entrada& e : kEntradas) {
-    const std::string key = std::string("menu.entry.") + e.name;
-    agregar(e.grid == Grid::Facil ? faciles : dificiles, e.name, std::string("menu-entry topic-") + e.tema, key,
-            caption(key))
-        .set_tag(e.tema);
+    if (e->tema) objeto.set_tag(e->tema);
   }
-  // A template this table does not place (a test's own exercise) still gets an entry,
-  // labelled with its name, at the end of the hard grid and outside the topics.
-  for (const std::string& name : scene::resources::TemplateNames())
-    if (name.find('/') == std::string::npos && !Listada(name)) agregar(dificiles, name, "menu-entry", "", name);
 
   // The test hook: hidden, pressed only by tests.
   Object& prueba = ui::Add<Panel>(scene, &screen, "Prueba", {1000, 120}, "test-hook").object();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/resources.h"
+#include "shell/frame/exercise_registry.h"
 #include "shell/frame/dont_destroy.h"
 #include "shell/frame/organizador.h"
 #include "tests/support/app_harness.h"
@@ -17,11 +17,9 @@ namespace {
 
 constexpr int kProblemas = 100000;
 
-// The exercises: the templates outside a folder (formula cards and panels live in one).
 std::vector<std::string> Ejercicios() {
   std::vector<std::string> nombres;
-  for (const std::string& nombre : scene::resources::TemplateNames())
-    if (nombre.find('/') == std::string::npos) nombres.push_back(nombre);
+  for (const ExerciseInfo* e : Exercises()) nombres.push_back(e->nombre);
   return nombres;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/menu/boton_menu.h"
 #include "shell/frame/dont_destroy.h"
 #include "shell/menu/menu_layout.h"
+#include "shell/frame/exercise_template.h"
 #include "tests/support/app_harness.h"
 
 namespace velmora {
@@ -19,48 +20,24 @@ namespace {
 
 using Names = std::set<std::string>;
 
-struct Expected {
-  const char* name;
-  const char* tema;
-  bool facil;
-  const char* english;
-  const char* spanish;
-};
-
-const Expected kEntries[] = {
-    {"MRU", "Cinematica", true, "Uniform line motion", "Movimiento Rectilineo Uniforme"},
-    {"MRUA", "Cinematica", true, "Accelerated Uniform Linear Motion", "Movimiento Rectilineo Uniforme Acelerado"},
-    {"CaidaLibre", "Cinematica", true, "Free fall motion", "Caida Libre"},
-    {"TiroParabolico", "Cinematica", false, "Projectile Motion", "Tiro Parabolico"},
-    {"MCU", "Cinematica", true, "Uniform circular motion", "Movimiento Circular Uniforme"},
-    {"MCUA", "Cinematica", false, "Accelerated Uniform Circular Motion", "Movimiento Circular Uniforme Acelerado"},
-    {"MCUAT", "Cinematica", false, "Accelerated Uniform Circular Motion (Tangential)",
-     "Movimiento Circular Uniforme Acelerado (Tangencial)"},
-    {"SegundaLey", "Dinamica", true, "Second law of Newton", "Segunda Ley de Newton"},
-    {"SumaDeFuerzas", "Dinamica", true, "Sum of Forces", "Suma de Fuerzas"},
-    {"DescomposicionDeFuerzas", "Dinamica", false, "Composition and Decomposition of forces",
-     "Composicion y Descomposicion de fuerzas"},
-    {"FuerzaNormal", "Dinamica", false, "Normal Force", "Fuerza Normal"},
-    {"FuerzaFriccion", "Dinamica", false, "Friction Force", "Fuerza de Friccion"},
-    {"FuerzaGravitatoria", "Dinamica", false, "Gravitational Force", "Fuerza Gravitatoria"},
-    {"CantidadMovimiento", "Energia", false, "Momentum", "Cantidad de Movimiento o Momento Lineal"},
-    {"TrabajoYPotencia", "Energia", true, "Work and Power", "Trabajo y Potencia"},
-    {"EnergiaMecanica", "Energia", false, "Mechanical energy", "Energia Mecanica"},
-    {"Despejes", "Otros", false, "Solve Formulas", "Despejes"},
-    {"Conversion", "Otros", true, "Basic Unit Conversion", "Conversion de Unidades basicas"},
-    {"NotacionCientifica", "Otros", true, "Scientific notation", "Notacion Cientifica"},
-};
+// The app's exercises, as their declarations list them.
+std::vector<const ExerciseInfo*> Declared() { return Exercises(); }
 
 Names Topic(const std::string& tema) {
   Names names;
-  for (const Expected& e : kEntries)
-    if (tema == "Todos" || tema == e.tema) names.insert(e.name);
+  for (const ExerciseInfo* e : Declared())
+    if (tema == "Todos" || tema == e->tema) names.insert(e->nombre);
   return names;
 }
 
-// A fixture exercise the menu's table does not know; it gets an entry all the same.
-[[maybe_unused]] const bool kFixture = scene::resources::RegisterTemplate(
-    "PruebaMenu", [](scene::Scene& s) -> scene::Object& { return s.CreateObject("PruebaMenu"); });
+// A test's own exercise, declared like the app's; the menu gives it an entry all the same.
+class PruebaMenu : public scene::Component {
+ public:
+  explicit PruebaMenu(services::Services&) {}
+  void CrearEnunciado() {}
+};
+[[maybe_unused]] const bool kFixture =
+    RegisterExercise<PruebaMenu>({.nombre = "PruebaMenu", .tituloEs = "Prueba", .tituloEn = "Test", .prueba = true});
 
 class MenuTest : public ::testing::Test {
  protected:
@@ -81,15 +58,15 @@ class MenuTest : public ::testing::Test {
   // The entries shown by their own flag (the grid decides what is on screen).
   Names Shown() const {
     Names names;
-    for (const Expected& e : kEntries)
-      if (Entry(e.name).activeSelf()) names.insert(e.name);
+    for (const ExerciseInfo* e : Declared())
+      if (Entry(e->nombre).activeSelf()) names.insert(e->nombre);
     return names;
   }
   // The entries on screen: shown, in the grid that is shown.
   Names Visible() const {
     Names names;
-    for (const Expected& e : kEntries)
-      if (Entry(e.name).activeInHierarchy()) names.insert(e.name);
+    for (const ExerciseInfo* e : Declared())
+      if (Entry(e->nombre).activeInHierarchy()) names.insert(e->nombre);
     return names;
   }
   void Type(const std::string& text) {
@@ -109,21 +86,41 @@ class MenuTest : public ::testing::Test {
 };
 
 TEST_F(MenuTest, EveryExerciseHasOneEntryWithItsTopicGridAndTitle) {
+  ASSERT_FALSE(Declared().empty());
   for (int idioma : {0, 1}) {
     h.Press(idioma == 0 ? "BotonIngles" : "BotonEspanol");
-    for (const Expected& e : kEntries) {
-      SCOPED_TRACE(std::string(e.name) + ", idioma " + std::to_string(idioma));
+    for (const ExerciseInfo* e : Declared()) {
+      SCOPED_TRACE(std::string(e->nombre) + ", idioma " + std::to_string(idioma));
       int buttons = 0;
       for (const auto& o : h.app->scene.objects())
-        if (o->name() == e.name && o->GetComponent<scene::Button>()) ++buttons;
+        if (o->name() == e->nombre && o->GetComponent<scene::Button>()) ++buttons;
       EXPECT_EQ(buttons, 1);
-      scene::Object& entry = Entry(e.name);
-      EXPECT_EQ(entry.tag(), e.tema);
-      EXPECT_TRUE(entry.IsDescendantOf(*h.Find(e.facil ? "GridFacil" : "GridDificil")));
-      EXPECT_EQ(Label(e.name), idioma == 0 ? e.english : e.spanish);
+      scene::Object& entry = Entry(e->nombre);
+      ASSERT_NE(e->tema, nullptr);
+      EXPECT_EQ(entry.tag(), e->tema);
+      EXPECT_TRUE(entry.IsDescendantOf(*h.Find(e->grid == Grid::Facil ? "GridFacil" : "GridDificil")));
+      const char* etiqueta = idioma == 0 ? (e->etiquetaEn ? e->etiquetaEn : e->tituloEn)
+                                         : (e->etiquetaEs ? e->etiquetaEs : e->tituloEs);
+      EXPECT_EQ(Label(e->nombre), etiqueta);
     }
   }
   EXPECT_EQ(h.FindComponent<scene::Label>("TituloMedio")->text(), "Velmora");
+}
+
+// Each grid holds its entries in the declared order, the test's own exercise last.
+TEST_F(MenuTest, EntriesFollowTheDeclaredOrder) {
+  for (const char* grid : {"GridFacilEntradas", "GridDificilEntradas"}) {
+    SCOPED_TRACE(grid);
+    std::vector<std::string> shown;
+    for (scene::Object* child : h.Find(grid)->children())
+      if (child->GetComponent<scene::Button>()) shown.push_back(child->name());
+    std::vector<std::string> declared;
+    for (const ExerciseInfo* e : Exercises(true))
+      if ((e->grid == Grid::Facil && !e->prueba) == (std::string(grid) == "GridFacilEntradas"))
+        declared.push_back(e->nombre);
+    EXPECT_EQ(shown, declared);
+  }
+  EXPECT_EQ(Declared().front()->nombre, std::string("MRU"));
 }
 
 TEST_F(MenuTest, TopicsShowTheirEntriesUnderTheirTitleInBothLanguages) {
@@ -167,10 +164,10 @@ TEST_F(MenuTest, BothGridsAreGatheredWhicheverIsShown) {
   EXPECT_EQ(Visible(), (Names{"MRU", "MRUA", "CaidaLibre", "MCU"}));
   h.Press("BotonDificultad");
   EXPECT_EQ(Visible(), (Names{"TiroParabolico", "MCUA", "MCUAT"}));
-  Type("fuerza");
-  EXPECT_EQ(Visible(), (Names{"DescomposicionDeFuerzas", "FuerzaNormal", "FuerzaFriccion", "FuerzaGravitatoria"}));
+  Type("acelerado");
+  EXPECT_EQ(Visible(), (Names{"MCUA", "MCUAT"}));
   h.Press("BotonDificultad");
-  EXPECT_EQ(Visible(), (Names{"SumaDeFuerzas"}));
+  EXPECT_EQ(Visible(), (Names{"MRUA"}));
 }
 
 TEST_F(MenuTest, SearchLowerCasesBothSidesAndMatchesAccentsExactly) {
@@ -180,10 +177,9 @@ TEST_F(MenuTest, SearchLowerCasesBothSidesAndMatchesAccentsExactly) {
   } cases[] = {
       {"CAIDA", {"CaidaLibre"}},
       {"caída", {}},
-      {"Movimiento", {"MRU", "MRUA", "MCU", "MCUA", "MCUAT", "CantidadMovimiento"}},
+      {"Circular Uniforme", {"MCU", "MCUA", "MCUAT"}},
       {"(TANGENCIAL)", {"MCUAT"}},
-      {"fuerzas", {"SumaDeFuerzas", "DescomposicionDeFuerzas"}},
-      {" y ", {"TrabajoYPotencia", "DescomposicionDeFuerzas"}},
+      {"uniforme ", {"MRUA", "MCUA", "MCUAT"}},
       {"xyz", {}},
       {"", Topic("Todos")},
   };
@@ -194,10 +190,10 @@ TEST_F(MenuTest, SearchLowerCasesBothSidesAndMatchesAccentsExactly) {
     EXPECT_EQ(Shown(), c.found);
   }
   // Letters beyond ASCII: the label's capitals are lowered too, the accent stays.
-  SetLabel("FuerzaFriccion", "FRICCIÓN");
-  SetLabel("FuerzaNormal", "Friccion");
+  SetLabel("MCU", "FRICCIÓN");
+  SetLabel("MRU", "Friccion");
   Type("Fricción");
-  EXPECT_EQ(Shown(), Names{"FuerzaFriccion"});
+  EXPECT_EQ(Shown(), Names{"MCU"});
   // One byte of "ó" is no character of its own: it matches nothing inside the letter.
   Type("\xB3");
   EXPECT_EQ(Shown(), Names{});
@@ -234,8 +230,8 @@ TEST_F(MenuTest, SearchFieldTakesAnyText) {
     EXPECT_EQ(h.FindComponent<scene::Label>("Buscado")->text(), text);
     EXPECT_EQ(Shown(), Names{});
   }
-  Type("movimiento");
-  EXPECT_EQ(Shown().size(), 6u);
+  Type("circular");
+  EXPECT_EQ(Shown().size(), 3u);
 }
 
 TEST_F(MenuTest, DifficultyButtonSwitchesGridsArrowsAndResetsTheScroll) {
@@ -272,15 +268,7 @@ TEST_F(MenuTest, EachVisitStartsAfresh) {
 }
 
 TEST_F(MenuTest, PressingAnEntryLogsItsNameAndOpensOnlyATemplate) {
-  // An entry whose exercise has no template yet stays on the menu.
-  for (const Expected& e : kEntries) {
-    if (scene::resources::HasTemplate(e.name)) continue;
-    SCOPED_TRACE(e.name);
-    h.app->log.lines.clear();
-    h.Press(e.name);
-    EXPECT_EQ(h.app->log.lines, std::vector<std::string>{e.name});
-    EXPECT_EQ(h.app->scene.screen(), "Menu");
-  }
+  // An object named after no template stays on the menu.
   scene::Object& ajena = h.app->scene.CreateObject("SinPlantilla");
   h.app->log.lines.clear();
   boton->PressExercise(ajena);
@@ -298,7 +286,7 @@ TEST_F(MenuTest, PressingAnEntryLogsItsNameAndOpensOnlyATemplate) {
   EXPECT_EQ(dont->GetExercise(), std::optional<std::string>("MRUA"));
 }
 
-TEST_F(MenuTest, TemplateOutsideTheTableOpensFromTheHardGrid) {
+TEST_F(MenuTest, TestExerciseOpensFromTheHardGrid) {
   scene::Object& entry = Entry("PruebaMenu");
   EXPECT_TRUE(entry.IsDescendantOf(*h.Find("GridDificil")));
   EXPECT_EQ(entry.tag(), "");
@@ -383,8 +371,8 @@ TEST(MenuLaunchTest, FirstLaunchFollowsTheSystemLanguageLaterOnesKeepTheStoredOn
     EXPECT_EQ(h.FindComponent<scene::Label>("GridFacilTitulo")->text(),
               c.idioma == 0 ? "Basic exercises" : "Ejercicios básicos");
     // The hidden grid's labels follow too: the search reads them.
-    EXPECT_EQ(h.Find("FuerzaNormal")->GetComponentInChildren<scene::Label>()->text(),
-              c.idioma == 0 ? "Normal Force" : "Fuerza Normal");
+    EXPECT_EQ(h.Find("MCUA")->GetComponentInChildren<scene::Label>()->text(),
+              c.idioma == 0 ? "Accelerated Uniform Circular Motion" : "Movimiento Circular Uniforme Acelerado");
   }
 }
 

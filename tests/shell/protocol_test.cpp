@@ -8,7 +8,7 @@
 
 #include "platform/numbers/number_text.h"
 #include "shell/frame/convertidor.h"
-#include "shell/frame/exercise_protocol.h"
+#include "shell/frame/ejercicio_base.h"
 #include "shell/frame/exercise_template.h"
 #include "tests/support/app_harness.h"
 
@@ -17,10 +17,9 @@ namespace {
 
 using numbers::ToText;
 
-class Prueba : public scene::Component {
+class Prueba : public EjercicioBase<Prueba> {
  public:
-  explicit Prueba(services::Services& services) : conv(services) { Protocolo::Nombrar(*this); }
-  void CrearEnunciado() { Protocolo::CrearEnunciado(*this); }
+  explicit Prueba(services::Services& services) : EjercicioBase(services) {}
   void EscribirDatos() {
     static constexpr std::array<Dato<Prueba>, 3> kDatos{{
         {"x", "x = ", &Prueba::x, &Prueba::xu},
@@ -50,21 +49,16 @@ class Prueba : public scene::Component {
     Resultado += "w &= " + ToText(w) + R"(\\)";
   }
 
-  static constexpr int kVariantes = 2;
-  static constexpr Pases kPases = Pases::DosConPista;
-
- protected:
-  void Start() override { Protocolo::Iniciar(*this); }
+  static constexpr Opciones<Prueba> kOpciones{
+      .variantes = 2,
+      .pases = Pases::DosConPista,
+      .formulario = {R"(COMz=x+y\\)"},
+      .unidades = {"Unidades", "Units"},
+  };
 
  private:
   friend struct ::velmora::Protocolo;
-  static constexpr Nombres kNombres{"Prueba", "Test", "MRUA"};
 
-  void CambiarIdioma() { Protocolo::CambiarIdioma(*this); }
-  void CrearFormulas() { Protocolo::Enviar(*this, &Organizador::PublicarFormulas, std::string(R"(COMz=x+y\\)")); }
-  void CrearUnidades() {
-    Protocolo::Enviar(*this, &Organizador::RecibirUnidades, std::string(IdiomaActual != 0 ? "Unidades" : "Units"));
-  }
   void Plantear(int variante) {
     x = static_cast<float>(services().random.Range(1, 10)), xu = "m";
     y = 0.5f, yu = "s";
@@ -81,20 +75,12 @@ class Prueba : public scene::Component {
     enunciadoIngles = "Statement " + ToText(x);
   }
 
-  Convertidor conv;
-  Organizador* org = nullptr;
-  std::string enunciadoBase, enunciadoIngles, PasoPaso, Resultado, datos;
   float x = 0, y = 0, z = 0, w = 0;
   MaybeText xu, yu, zu;
-  MaybeText cambio1, cambio2;
-  float cambiovalor1 = 0, cambiovalor2 = 0;
-  int random = 0;
-  std::string TituloName, ExplicacionName;
-  MaybeText incognita1, incognita2;
-  int IdiomaActual = 0;
 };
 
-[[maybe_unused]] const bool kRegistered = RegisterExercise<Prueba>("PruebaProtocolo");
+[[maybe_unused]] const bool kRegistered = RegisterExercise<Prueba>(
+    {.nombre = "PruebaProtocolo", .tituloEs = "Prueba", .tituloEn = "Test", .panel = "MRUA", .prueba = true});
 
 const char* kDisplays[] = {"enunciado", "datos", "pasopaso", "resultado", "formula", "unidades",
                            "titulo1",   "titulo2", "tituloexp"};

@@ -3,25 +3,21 @@
 // the TeX adapter and KaTeX: no text may give an error or a warning.
 //
 //   VELMORA_HEADLESS          the headless binary (else build-native/platform/headless/velmora-headless)
-//   VELMORA_CORPUS_EXERCISES  comma-separated exercise names (else every exercise class)
+//   VELMORA_CORPUS_EXERCISES  comma-separated exercise names (else every exercise the app declares)
 //   VELMORA_CORPUS_SEEDS      seeds per exercise, language and culture (default 6)
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 
 import { adapt } from '../../platform/web/page/tex-adapter.js';
+import { exerciseNames, HEADLESS } from './exercise-list.mjs';
 import { renderStrict } from './katex-check.mjs';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const HEADLESS = process.env.VELMORA_HEADLESS || join(ROOT, 'build-native/platform/headless/velmora-headless');
-const EXERCISES = (process.env.VELMORA_CORPUS_EXERCISES ||
-  'MRU,MRUA,CaidaLibre,TiroParabolico,MCU,MCUA,MCUAT,SegundaLey,SumaDeFuerzas,DescomposicionDeFuerzas,' +
-  'FuerzaNormal,FuerzaFriccion,FuerzaGravitatoria,CantidadMovimiento,TrabajoYPotencia,EnergiaMecanica,' +
-  'Despejes,Conversion,NotacionCientifica').split(',').map((s) => s.trim()).filter(Boolean);
+const EXERCISES = () => (process.env.VELMORA_CORPUS_EXERCISES
+  ? process.env.VELMORA_CORPUS_EXERCISES.split(',').map((s) => s.trim()).filter(Boolean)
+  : exerciseNames());
 const SEEDS = Number(process.env.VELMORA_CORPUS_SEEDS || 6);
 const PROBLEMS_PER_RUN = 40;
 // The exercise screen's typesetting areas (the formula cards' areas are all "formula").
@@ -56,7 +52,8 @@ test('every text of every exercise typesets in KaTeX without error', async (t) =
   }
   const actions = (name) => [`open:${name}`, ...Array(PROBLEMS_PER_RUN - 1).fill('press:BotonNuevo')];
   const jobs = [];
-  for (const name of EXERCISES) {
+  const exercises = EXERCISES();
+  for (const name of exercises) {
     for (let seed = 1; seed <= SEEDS; seed++) {
       for (const [idioma, culture] of [['0', 'en-US'], ['1', 'es-ES']]) {
         const args = ['--seed', String(seed), '--setting', `idioma=${idioma}`, '--setting', 'PrimeraVez=0',
@@ -70,12 +67,7 @@ test('every text of every exercise typesets in KaTeX without error', async (t) =
   const texts = new Map();  // text -> where it was first seen
   const shown = new Set();
   for (const r of runs) {
-    // An exercise the app does not have yet (no menu entry, or an entry that opens no
-    // exercise screen) ends the run with status 2 and nothing printed.
-    if (r.status !== 0) {
-      assert.match(r.stderr, /unknown target in (open|press):/, `velmora-headless ${r.args.slice(0, 8).join(' ')} ... failed: ${r.stderr}`);
-      continue;
-    }
+    assert.equal(r.status, 0, `velmora-headless ${r.args.slice(0, 8).join(' ')} ... failed: ${r.stderr}`);
     for (const line of r.stdout.split('\n')) {
       if (!line.startsWith('{"text":')) continue;
       const { text: area, value } = JSON.parse(line);
@@ -84,10 +76,7 @@ test('every text of every exercise typesets in KaTeX without error', async (t) =
       if (!texts.has(value)) texts.set(value, `${area} of ${r.name} (velmora-headless ${r.args.slice(0, 7).join(' ')} ...)`);
     }
   }
-  if (texts.size === 0) {
-    t.skip(`no exercise among ${EXERCISES.join(', ')} sent a text to a typesetting area yet`);
-    return;
-  }
+  assert.deepEqual([...shown].sort(), [...exercises].sort(), 'every exercise sends texts to typeset');
   t.diagnostic(`${texts.size} distinct texts from ${[...shown].join(', ')}`);
   for (const [text, where] of texts) {
     let result;

@@ -10,7 +10,8 @@ export function requireBuiltApp() {
   if (!existsSync(join(APP_SITE, 'velmora.wasm'))) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
 }
 
-// The exercises that exist, by the grid that lists them.
+// Kinematics exercises by the grid that lists them, for the menu's own checks; the
+// exercise checks walk every exercise the app declares (../exercise-list.mjs).
 export const EASY = ['MRU', 'MRUA', 'CaidaLibre', 'MCU'];
 export const HARD = ['TiroParabolico', 'MCUA', 'MCUAT'];
 
@@ -55,10 +56,10 @@ export function menuEntries(page) {
 
 export const names = (entries, key) => entries.filter((e) => e[key]).map((e) => e.name).sort();
 
-// Presses a menu entry, switching to the hard grid first when the entry is in it, and
+// Presses a menu entry, switching to the other grid first when the entry is not shown, and
 // waits for the exercise's derivation to be typeset.
 export async function openExercise(page, name) {
-  if (HARD.includes(name) && !(await button(page, name).isVisible())) await button(page, 'BotonDificultad').click();
+  if (!(await button(page, name).isVisible())) await button(page, 'BotonDificultad').click();
   await button(page, name).click();
   await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000 });
 }

@@ -6,16 +6,13 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
+import { exerciseNames } from '../exercise-list.mjs';
 import { APP_SITE, byName, DESKTOP, launch, openPage, PHONE, screenshotPath, serve } from './harness.mjs';
 
 if (!existsSync(join(APP_SITE, 'velmora.wasm'))) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
 
 // Menu entries are named after the exercise classes; the first one shown is opened.
-// VELMORA_WEB_EXERCISES (comma-separated) overrides the list.
-const EXERCISES = (process.env.VELMORA_WEB_EXERCISES ||
-  'MRUA,MRU,CaidaLibre,TiroParabolico,MCU,MCUA,MCUAT,SegundaLey,SumaDeFuerzas,DescomposicionDeFuerzas,' +
-  'FuerzaNormal,FuerzaFriccion,CantidadMovimiento,TrabajoYPotencia,EnergiaMecanica,Despejes,Conversion,NotacionCientifica')
-  .split(',').map((s) => s.trim()).filter(Boolean);
+const EXERCISES = exerciseNames();
 const TEX_AREAS = ['datos', 'pasopaso', 'resultado', 'unidades', 'enunciado2', 'formula'];
 
 let server;

@@ -5,12 +5,12 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
+import { exerciseNames } from '../exercise-list.mjs';
 import { APP_SITE, byName, launch, openPage, PHONE, screenshotPath, serve } from './harness.mjs';
 
 if (!existsSync(join(APP_SITE, 'velmora.wasm'))) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
 
-const EXERCISES = (process.env.VELMORA_WEB_EXERCISES || 'MRUA,MRU,CaidaLibre,TiroParabolico,MCU,MCUA,MCUAT')
-  .split(',').map((s) => s.trim()).filter(Boolean);
+const EXERCISES = exerciseNames();
 
 let server;
 let browser;

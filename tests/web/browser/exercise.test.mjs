@@ -1,14 +1,15 @@
 // The exercise screen in the built app: the accelerated-motion exercise opens from the
 // menu with every panel shown and typeset, a new problem replaces the texts, the
 // derivation scrolls back to its top, and the back button returns to the menu. Then
-// every exercise that exists opens and typesets a few new problems.
+// every exercise the app declares opens and typesets a few new problems.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  assertShown, assertTextsFit, assertTypeset, button, EASY, exerciseTexts, HARD, menuShown, newProblem, openApp, openExercise,
+  assertShown, assertTextsFit, assertTypeset, button, exerciseTexts, menuShown, newProblem, openApp, openExercise,
   requireBuiltApp, textOf,
 } from './app-driver.mjs';
+import { exerciseNames } from '../exercise-list.mjs';
 import { APP_SITE, byName, DESKTOP, launch, PHONE, screenshotPath, serve } from './harness.mjs';
 
 requireBuiltApp();
@@ -91,7 +92,7 @@ test('the top button scrolls the derivation back to its beginning', async () => 
 // Each in English on a phone and in Spanish on a desktop (the screenshots show both).
 for (const [locale, viewport, size] of [['en-US', PHONE, 'phone'], ['es-ES', DESKTOP, 'desktop']]) {
   const language = locale.slice(0, 2);
-  for (const name of [...EASY, ...HARD]) {
+  for (const name of exerciseNames()) {
     test(`${name} opens from the menu and typesets its problems (${locale})`, async () => {
       const { context, page, problems } = await openApp(browser, server.url, { viewport, locale });
       const label = await page.evaluate((entry) => document.querySelector(`[data-name="${entry}Texto"]`).textContent, name);
