@@ -1,6 +1,7 @@
 #include "exercises/circular/circular_common.h"
 
 #include "platform/numbers/number_text.h"
+#include "exercises/common/solvers.h"
 #include "shell/frame/exercise_protocol.h"
 
 namespace velmora::circular {
@@ -15,17 +16,34 @@ float RpmARadS(float rpm) { return (rpm + rpm) * kPi / 60.0f; }
 float HzARadS(float hz) { return (hz + hz) * kPi; }
 float RadSARpm(float radS) { return radS * 60.0f / kDosPi; }
 
-ResolvedorCircular::ResolvedorCircular(const CopiaCircular& copia, CamposCirculares campos)
-    : copia_(copia), campos_(campos) {}
+namespace {
 
+Magnitudes Enlazar(const CamposCirculares& c) {
+  std::vector<Magnitud> todas;
+  for (std::size_t i = 0; i < kCampos; ++i) todas.push_back({c.valor[i], c.unidad[i]});
+  return Magnitudes(std::move(todas));
+}
+
+}  // namespace
+
+ResolvedorCircular::ResolvedorCircular(const CopiaCircular& copia, CamposCirculares campos)
+    : copia_(copia),
+      campos_(campos),
+      magnitudes_(Enlazar(campos_)),
+      escritor_(magnitudes_, copia_.cabezas, *campos_.PasoPaso, *campos_.Resultado) {}
+
+// The circle's own codes; the accelerated set's come first.
 void ResolvedorCircular::ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2) {
+  static constexpr std::array<Solver<ResolvedorCircular>, 5> kCirculo{{
+      {"l2", &ResolvedorCircular::ResolverL2},
+      {"v2", &ResolvedorCircular::ResolverV2},
+      {"at", &ResolvedorCircular::ResolverAT},
+      {"ac", &ResolvedorCircular::ResolverAC},
+      {"aa", &ResolvedorCircular::ResolverAA},
+  }};
   if (campos_.acelerado->ResolverCodigo(faltante, faltante2)) return;
-  if (Is(faltante, "l2")) ResolverL2();
-  else if (Is(faltante, "v2")) ResolverV2();
-  else if (Is(faltante, "at")) ResolverAT();
-  else if (Is(faltante, "ac")) ResolverAC();
-  else if (Is(faltante, "aa")) ResolverAA();
-  else if (Is(faltante, "cambio")) ResolverCambio(*campos_.convalor, *campos_.con);
+  if (velmora::Resolver(*this, kCirculo, faltante)) return;
+  if (Is(faltante, "cambio")) ResolverCambio(*campos_.convalor, *campos_.con);
 }
 
 void ResolvedorCircular::CambiarValor(const MaybeText& cambio, float cambiovalor) {
@@ -43,7 +61,7 @@ std::string ResolvedorCircular::LineaCambio() const {
 }
 
 void ResolvedorCircular::ResolverAA() {
-  if (Valor(Campo::Ac) == 0.0f) ResolverAC();
+  if (magnitudes_[Campo::Ac] == 0.0f) ResolverAC();
   Resolver(copia_.aa);
 }
 
@@ -58,27 +76,6 @@ void ResolvedorCircular::ResolverCambio(float valor, const MaybeText& u) {
     break;
   }
   *campos_.Resultado += numbers::ToText(valor) + unidad + R"(\\)";
-}
-
-void ResolvedorCircular::Resolver(const PasoCircular& paso) {
-  std::string& pasoPaso = *campos_.PasoPaso;
-  pasoPaso += paso.formula;
-  const auto& x = campos_.valor;
-  const Medidas medidas{*x[0], *x[1], *x[2], *x[3], *x[4], *x[5], *x[6], *x[7], *x[8], *x[9], *x[10]};
-  Valor(paso.objetivo) = campos_.conv->EliminarDecimal(paso.valor(medidas));
-  pasoPaso += paso.cabeza + Escribir(paso.sustitucion);
-  const std::string resultado = paso.cabeza + Escribir({VU(paso.objetivo), L(R"(\\)")});
-  pasoPaso += resultado;
-  *campos_.Resultado += resultado;
-}
-
-std::string ResolvedorCircular::Escribir(const std::vector<Trozo>& trozos) const {
-  std::string s;
-  for (const Trozo& t : trozos) {
-    if (t.texto) s += t.texto;
-    else s += numbers::ToText(Valor(t.campo)) + Shown(*campos_.unidad[static_cast<int>(t.campo)]);
-  }
-  return s;
 }
 
 }  // namespace velmora::circular

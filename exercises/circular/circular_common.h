@@ -9,38 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "exercises/motion/resolvedor_acelerado.h"
+#include "exercises/common/paso.h"
+#include "exercises/common/resolvedor_acelerado.h"
 #include "shell/frame/convertidor.h"
 #include "shell/frame/maybe_text.h"
 
 namespace velmora::circular {
 
 // The data of both classes, named by the fields they both declare.
-enum class Campo { E, V, Vi, A, T, R, L2, V2, At, Ac, Aa };
+enum Campo : int { E, V, Vi, A, T, R, L2, V2, At, Ac, Aa };
 inline constexpr int kCampos = 11;
-
-// Their values as a solver reads them.
-struct Medidas {
-  float e, v, vi, a, t, r, l2, v2, at, ac, aa;
-};
-
-// A piece of a line: a literal fragment, or a datum's value followed by its unit.
-struct Trozo {
-  const char* texto = nullptr;  // null: the datum
-  Campo campo = Campo::E;
-};
-inline Trozo L(const char* texto) { return {texto, Campo::E}; }
-inline Trozo VU(Campo campo) { return {nullptr, campo}; }
-
-// One solver of a quantity on the circle: formula line, value (truncated into its target),
-// substituted line, then the result line to the derivation and to the result.
-struct PasoCircular {
-  Campo objetivo;
-  const char* cabeza;   // symbol and relation mark, at the head of the lines: "L&="
-  const char* formula;  // the whole formula line
-  float (*valor)(const Medidas&);
-  std::vector<Trozo> sustitucion;  // the substituted line after its head
-};
 
 // A unit the conversion chain converts from; the line is
 // abre, the value, cadena, the converted value, hacia.
@@ -64,9 +42,11 @@ struct Simbolo {
   const char* simbolo;
 };
 
-// What a circular class states.
+// What a circular class states: the heads of its circle lines (symbols by field, "&=") and
+// a step per circle solver, each with its formula line.
 struct CopiaCircular {
-  PasoCircular l2, v2, at, ac, aa;
+  Cabezas cabezas;
+  Paso l2, v2, at, ac, aa;
   std::vector<Conversion> conversiones;
   std::vector<Simbolo> simbolos;  // EscribirIncognita; other codes show nothing
 };
@@ -80,12 +60,14 @@ struct CamposCirculares {
   std::string* PasoPaso = nullptr;
   std::string* Resultado = nullptr;
   Convertidor* conv = nullptr;
-  motion::ResolvedorAcelerado* acelerado = nullptr;
+  acelerado::ResolvedorAcelerado* acelerado = nullptr;
 };
 
 class ResolvedorCircular {
  public:
   ResolvedorCircular(const CopiaCircular& copia, CamposCirculares campos);
+  ResolvedorCircular(const ResolvedorCircular&) = delete;
+  ResolvedorCircular& operator=(const ResolvedorCircular&) = delete;
 
   // The two-code form: the accelerated set with `faltante2` as its hint, the circle
   // solvers without one, "cambio" the conversion chain; any other code solves nothing.
@@ -107,12 +89,12 @@ class ResolvedorCircular {
   void ResolverCambio(float valor, const MaybeText& u);
 
  private:
-  void Resolver(const PasoCircular& paso);
-  std::string Escribir(const std::vector<Trozo>& trozos) const;
-  float& Valor(Campo campo) const { return *campos_.valor[static_cast<int>(campo)]; }
+  void Resolver(const Paso& paso) { escritor_.Resolver(paso); }
 
   const CopiaCircular& copia_;
   CamposCirculares campos_;
+  Magnitudes magnitudes_;
+  Escritor escritor_;
 };
 
 }  // namespace velmora::circular

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/frame/compose.h"
+#include "exercises/common/compose.h"
 #include "shell/frame/exercise_registry.h"
 
 namespace velmora::mcu {

@@ -8,7 +8,7 @@
 #include "exercises/circular/circular_common.h"
 #include "exercises/circular/circular_common_texts.h"
 #include "exercises/circular/mcua_texts.h"
-#include "exercises/motion/resolvedor_acelerado.h"
+#include "exercises/common/resolvedor_acelerado.h"
 #include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
@@ -46,7 +46,7 @@ class MCUA : public EjercicioBase<MCUA> {
   MaybeText eu, vu, viu, au, tu, ru, l2u, v2u, atu, acu, aau;
   MaybeText con;
   float convalor = 0;
-  motion::ResolvedorAcelerado resolvedor;
+  acelerado::ResolvedorAcelerado resolvedor;
   circular::ResolvedorCircular circulo;
 
  public:

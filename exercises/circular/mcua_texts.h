@@ -5,16 +5,13 @@
 #include <cmath>
 
 #include "exercises/circular/circular_common.h"
-#include "exercises/motion/resolvedor_acelerado.h"
-#include "shell/frame/compose.h"
+#include "exercises/common/resolvedor_acelerado.h"
+#include "exercises/common/compose.h"
 #include "shell/frame/exercise_registry.h"
 
 namespace velmora::mcua {
 
 using circular::Campo;
-using circular::L;
-using circular::Medidas;
-using circular::VU;
 
 inline constexpr const char* kTituloEs = "Movimiento Circular Uniforme Acelerado";
 inline constexpr const char* kTituloEn = "Accelerated Uniform Circular Motion";
@@ -70,47 +67,58 @@ inline constexpr const char* kFormularioAcelerado =
 
 // The solver set in angular symbols: no blanks around the relation mark or in the default
 // speed lines; the time takes the root when ω₀ is 0.
-inline const motion::CopiaAcelerada kCopia{
+inline const acelerado::CopiaAcelerada kCopia{
     .simbolo = {"θ", "ω", "ω₀", "α", "t", ""},
     .cuadradoV = "ω²",
     .cuadradoVi = "ω₀²",
     .relacion = "&=",
     .formula = {
-        {motion::Rama::E_SinV, R"(θ&=ω₀t + \frac{αt²}{2}\\)"},
-        {motion::Rama::E_SinT, R"(θ&=\frac{ω² - ω₀²}{2α}\\)"},
-        {motion::Rama::E_SinA, R"(θ&=\frac{ω + ω₀}{2}\cdot{t}\\)"},
-        {motion::Rama::V_SinA, R"(ω&=\frac{2θ}{t} - ω₀\\)"},
-        {motion::Rama::V_SinT, R"(ω²&=ω₀²+2αθ\\)"},
-        {motion::Rama::V_SinE, R"(ω&=ω₀+αt\\)"},
-        {motion::Rama::Vi_SinA, R"(ω₀&=\frac{2θ}{t} -{ω}\\)"},
-        {motion::Rama::Vi_SinV, R"(ω₀&=\frac{θ}{t} -{\frac{αt²}{2}}\\)"},
-        {motion::Rama::Vi_SinT, R"(ω₀²&=ω² -{2αθ}\\)"},
-        {motion::Rama::Vi_SinE, R"(ω₀&=ω -{αt}\\)"},
-        {motion::Rama::A_SinT, R"(α&=\frac{ω² - ω₀²}{2θ}\\)"},
-        {motion::Rama::A_SinV, R"(α&=\frac{2θ - 2ω₀t}{t²}\\)"},
-        {motion::Rama::A_SinE, R"(α&=\frac{ω - ω₀}{t}\\)"},
-        {motion::Rama::T_SinA, R"(t&=\frac{2θ}{ω+ω₀}\\)"},
-        {motion::Rama::T_Raiz, R"(t&=\sqrt[2]{\frac{2θ}{α}}\\)"},
-        {motion::Rama::T_SinE, R"(t&=\frac{ω -{ω₀}}{α}\\)"},
+        {acelerado::Rama::E_SinV, R"(θ&=ω₀t + \frac{αt²}{2}\\)"},
+        {acelerado::Rama::E_SinT, R"(θ&=\frac{ω² - ω₀²}{2α}\\)"},
+        {acelerado::Rama::E_SinA, R"(θ&=\frac{ω + ω₀}{2}\cdot{t}\\)"},
+        {acelerado::Rama::V_SinA, R"(ω&=\frac{2θ}{t} - ω₀\\)"},
+        {acelerado::Rama::V_SinT, R"(ω²&=ω₀²+2αθ\\)"},
+        {acelerado::Rama::V_SinE, R"(ω&=ω₀+αt\\)"},
+        {acelerado::Rama::Vi_SinA, R"(ω₀&=\frac{2θ}{t} -{ω}\\)"},
+        {acelerado::Rama::Vi_SinV, R"(ω₀&=\frac{θ}{t} -{\frac{αt²}{2}}\\)"},
+        {acelerado::Rama::Vi_SinT, R"(ω₀²&=ω² -{2αθ}\\)"},
+        {acelerado::Rama::Vi_SinE, R"(ω₀&=ω -{αt}\\)"},
+        {acelerado::Rama::A_SinT, R"(α&=\frac{ω² - ω₀²}{2θ}\\)"},
+        {acelerado::Rama::A_SinV, R"(α&=\frac{2θ - 2ω₀t}{t²}\\)"},
+        {acelerado::Rama::A_SinE, R"(α&=\frac{ω - ω₀}{t}\\)"},
+        {acelerado::Rama::T_SinA, R"(t&=\frac{2θ}{ω+ω₀}\\)"},
+        {acelerado::Rama::T_Raiz, R"(t&=\sqrt[2]{\frac{2θ}{α}}\\)"},
+        {acelerado::Rama::T_SinE, R"(t&=\frac{ω -{ω₀}}{α}\\)"},
     },
     .juntas = true,
-    .elegirT = motion::TiempoConRaiz,
+    .elegirT = acelerado::TiempoConRaiz,
 };
 
 // The rim: arc, tangential speed, tangential, centripetal and resultant acceleration.
 inline const circular::CopiaCircular kCirculo{
-    .l2 = {Campo::L2, "L&=", R"(L&=θ\cdot R\\)", [](const Medidas& m) { return m.e * m.r; },
-           {VU(Campo::E), L(R"(\cdot)"), VU(Campo::R), L(R"(\\)")}},
-    .v2 = {Campo::V2, "v&=", R"(v&=ω\cdot R\\)", [](const Medidas& m) { return m.v * m.r; },
-           {VU(Campo::V), L(R"(\cdot)"), VU(Campo::R), L(R"(\\)")}},
-    .at = {Campo::At, "a_t&=", R"(a_t&=αR\\)", [](const Medidas& m) { return m.a * m.r; },
-           {VU(Campo::A), L(R"(\cdot)"), VU(Campo::R), L(R"(\\)")}},
-    .ac = {Campo::Ac, "a_c&=", R"(a_c&=ω²R\\)", [](const Medidas& m) { return m.v * m.v * m.r; },
-           {L("("), VU(Campo::V), L(R"()²\cdot)"), VU(Campo::R), L(R"(\\)")}},
+    // Heads by field: E, V, Vi, A, T, R, then the circle's own.
+    .cabezas = {.simbolo = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "L", "v", "a_t", "a_c", "a"}},
+    .l2 = {Campo::L2, [](const Magnitudes& m) { return m[Campo::E] * m[Campo::R]; },
+           {H(Campo::L2), VU(Campo::E), L(R"(\cdot)"), VU(Campo::R), L(R"(\\)")},
+           {},
+           R"(L&=θ\cdot R\\)"},
+    .v2 = {Campo::V2, [](const Magnitudes& m) { return m[Campo::V] * m[Campo::R]; },
+           {H(Campo::V2), VU(Campo::V), L(R"(\cdot)"), VU(Campo::R), L(R"(\\)")},
+           {},
+           R"(v&=ω\cdot R\\)"},
+    .at = {Campo::At, [](const Magnitudes& m) { return m[Campo::A] * m[Campo::R]; },
+           {H(Campo::At), VU(Campo::A), L(R"(\cdot)"), VU(Campo::R), L(R"(\\)")},
+           {},
+           R"(a_t&=αR\\)"},
+    .ac = {Campo::Ac, [](const Magnitudes& m) { return m[Campo::V] * m[Campo::V] * m[Campo::R]; },
+           {H(Campo::Ac), L("("), VU(Campo::V), L(R"()²\cdot)"), VU(Campo::R), L(R"(\\)")},
+           {},
+           R"(a_c&=ω²R\\)"},
     // The root of the untruncated sum of squares, truncated once.
-    .aa = {Campo::Aa, "a&=", R"(a&=\sqrt[2]{(a_t)²+(a_c)²}\\)",
-           [](const Medidas& m) { return std::sqrt(m.at * m.at + m.ac * m.ac); },
-           {L(R"(\sqrt[2]{()"), VU(Campo::At), L(")²+("), VU(Campo::Ac), L(R"()²}\\)")}},
+    .aa = {Campo::Aa, [](const Magnitudes& m) { return std::sqrt(m[Campo::At] * m[Campo::At] + m[Campo::Ac] * m[Campo::Ac]); },
+           {H(Campo::Aa), L(R"(\sqrt[2]{()"), VU(Campo::At), L(")²+("), VU(Campo::Ac), L(R"()²}\\)")},
+           {},
+           R"(a&=\sqrt[2]{(a_t)²+(a_c)²}\\)"},
     .conversiones = {
         {"rpm", circular::RpmARadS, R"(\frac{)", R"(vuelta}{1min}\cdot\frac{2πrad}{1vuelta}\cdot\frac{1min}{60s}&=)",
          "rad/s"},

@@ -8,7 +8,7 @@
 #include "exercises/circular/circular_common.h"
 #include "exercises/circular/circular_common_texts.h"
 #include "exercises/circular/mcuat_texts.h"
-#include "exercises/motion/resolvedor_acelerado.h"
+#include "exercises/common/resolvedor_acelerado.h"
 #include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
@@ -50,7 +50,7 @@ class MCUAT : public EjercicioBase<MCUAT> {
   // The first pass's hint where it is not the second sought code: "nohay" when the
   // acceleration comes from the speed reached at the stated time.
   MaybeText pistaInicial;
-  motion::ResolvedorAcelerado resolvedor;
+  acelerado::ResolvedorAcelerado resolvedor;
   circular::ResolvedorCircular circulo;
 
  public:

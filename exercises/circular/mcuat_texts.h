@@ -5,16 +5,13 @@
 #include <cmath>
 
 #include "exercises/circular/circular_common.h"
-#include "exercises/motion/resolvedor_acelerado.h"
-#include "shell/frame/compose.h"
+#include "exercises/common/resolvedor_acelerado.h"
+#include "exercises/common/compose.h"
 #include "shell/frame/exercise_registry.h"
 
 namespace velmora::mcuat {
 
 using circular::Campo;
-using circular::L;
-using circular::Medidas;
-using circular::VU;
 
 inline constexpr const char* kTituloEs = "Movimiento Circular Uniforme Acelerado (Tangencial)";
 inline constexpr const char* kTituloEn = "Accelerated Uniform Circular Motion (Tangential)";
@@ -78,53 +75,64 @@ inline constexpr const char* kFormularioAcelerado =
 // The solver set in tangential symbols: no blanks around the relation mark or in the
 // default speed lines; the arc length by default from v₀t + a_t·t²/2; the time takes the
 // root when v₀ is 0.
-inline const motion::CopiaAcelerada kCopia{
+inline const acelerado::CopiaAcelerada kCopia{
     .simbolo = {"L", "v", "v₀", "a_t", "t", ""},
     .cuadradoV = "v²",
     .cuadradoVi = "v₀²",
     .relacion = "&=",
     .formula = {
-        {motion::Rama::E_SinA, R"(L&=\frac{v + v₀}{2}\cdot t\\)"},
-        {motion::Rama::E_SinT, R"(L&=\frac{v² - v₀²}{2a_t}\\)"},
-        {motion::Rama::E_SinV, R"(L&=v₀\cdot t + \frac{a_t\cdot t²}{2}\\)"},
-        {motion::Rama::V_SinA, R"(v&=\frac{2L}{t} - v₀\\)"},
-        {motion::Rama::V_SinT, R"(v²&=v₀²+2a_t\cdot{L}\\)"},
-        {motion::Rama::V_SinE, R"(v&=v₀+a_t\cdot t\\)"},
-        {motion::Rama::Vi_SinA, R"(v₀&=\frac{2L}{t} -{v}\\)"},
-        {motion::Rama::Vi_SinV, R"(v₀&=\frac{L}{t} -{\frac{at\cdot t²}{2}}\\)"},
-        {motion::Rama::Vi_SinT, R"(v₀²&=v² -{2a_t\cdot{L}}\\)"},
-        {motion::Rama::Vi_SinE, R"(v₀&=v -{a_t\cdot t}\\)"},
-        {motion::Rama::A_SinT, R"(a_t&=\frac{v² - v₀²}{2L}\\)"},
-        {motion::Rama::A_SinV, R"(a_t&=\frac{2L - 2v₀t}{t²}\\)"},
-        {motion::Rama::A_SinE, R"(a_t&=\frac{v - v₀}{t}\\)"},
-        {motion::Rama::T_SinA, R"(t&=\frac{2L}{v+v₀}\\)"},
-        {motion::Rama::T_Raiz, R"(t&=\sqrt[2]{\frac{2L}{a_t}}\\)"},
-        {motion::Rama::T_SinE, R"(t&=\frac{v -{v₀}}{a_t}\\)"},
+        {acelerado::Rama::E_SinA, R"(L&=\frac{v + v₀}{2}\cdot t\\)"},
+        {acelerado::Rama::E_SinT, R"(L&=\frac{v² - v₀²}{2a_t}\\)"},
+        {acelerado::Rama::E_SinV, R"(L&=v₀\cdot t + \frac{a_t\cdot t²}{2}\\)"},
+        {acelerado::Rama::V_SinA, R"(v&=\frac{2L}{t} - v₀\\)"},
+        {acelerado::Rama::V_SinT, R"(v²&=v₀²+2a_t\cdot{L}\\)"},
+        {acelerado::Rama::V_SinE, R"(v&=v₀+a_t\cdot t\\)"},
+        {acelerado::Rama::Vi_SinA, R"(v₀&=\frac{2L}{t} -{v}\\)"},
+        {acelerado::Rama::Vi_SinV, R"(v₀&=\frac{L}{t} -{\frac{at\cdot t²}{2}}\\)"},
+        {acelerado::Rama::Vi_SinT, R"(v₀²&=v² -{2a_t\cdot{L}}\\)"},
+        {acelerado::Rama::Vi_SinE, R"(v₀&=v -{a_t\cdot t}\\)"},
+        {acelerado::Rama::A_SinT, R"(a_t&=\frac{v² - v₀²}{2L}\\)"},
+        {acelerado::Rama::A_SinV, R"(a_t&=\frac{2L - 2v₀t}{t²}\\)"},
+        {acelerado::Rama::A_SinE, R"(a_t&=\frac{v - v₀}{t}\\)"},
+        {acelerado::Rama::T_SinA, R"(t&=\frac{2L}{v+v₀}\\)"},
+        {acelerado::Rama::T_Raiz, R"(t&=\sqrt[2]{\frac{2L}{a_t}}\\)"},
+        {acelerado::Rama::T_SinE, R"(t&=\frac{v -{v₀}}{a_t}\\)"},
     },
     .juntas = true,
     .elegirE =
-        [](const MaybeText& faltante, const motion::Valores&) {
-          return Is(faltante, "a")   ? motion::Rama::E_SinA
-                 : Is(faltante, "t") ? motion::Rama::E_SinT
-                                     : motion::Rama::E_SinV;
+        [](const MaybeText& faltante, const Magnitudes&) {
+          return Is(faltante, "a")   ? acelerado::Rama::E_SinA
+                 : Is(faltante, "t") ? acelerado::Rama::E_SinT
+                                     : acelerado::Rama::E_SinV;
         },
-    .elegirT = motion::TiempoConRaiz,
+    .elegirT = acelerado::TiempoConRaiz,
 };
 
 // The circle: angle, angular speed, angular, centripetal and resultant acceleration.
 inline const circular::CopiaCircular kCirculo{
-    .l2 = {Campo::L2, "θ&=", R"(θ&=\frac{L}{R}\\)", [](const Medidas& m) { return m.e / m.r; },
-           {L(R"(\frac{)"), VU(Campo::E), L("}{"), VU(Campo::R), L(R"(}\\)")}},
-    .v2 = {Campo::V2, "ω&=", R"(ω&=\frac{v}{R}\\)", [](const Medidas& m) { return m.v / m.r; },
-           {L(R"(\frac{)"), VU(Campo::V), L("}{"), VU(Campo::R), L(R"(}\\)")}},
-    .at = {Campo::At, "α&=", R"(α&=\frac{a_t}{R}\\)", [](const Medidas& m) { return m.a / m.r; },
-           {L(R"(\frac{)"), VU(Campo::A), L("}{"), VU(Campo::R), L(R"(}\\)")}},
-    .ac = {Campo::Ac, "a_c&=", R"(a_c&=\frac{v²}{R}\\)", [](const Medidas& m) { return m.v * m.v / m.r; },
-           {L(R"(\frac{()"), VU(Campo::V), L(")²}{"), VU(Campo::R), L(R"(}\\)")}},
+    // Heads by field: E, V, Vi, A, T, R, then the circle's own.
+    .cabezas = {.simbolo = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "θ", "ω", "α", "a_c", "a"}},
+    .l2 = {Campo::L2, [](const Magnitudes& m) { return m[Campo::E] / m[Campo::R]; },
+           {H(Campo::L2), L(R"(\frac{)"), VU(Campo::E), L("}{"), VU(Campo::R), L(R"(}\\)")},
+           {},
+           R"(θ&=\frac{L}{R}\\)"},
+    .v2 = {Campo::V2, [](const Magnitudes& m) { return m[Campo::V] / m[Campo::R]; },
+           {H(Campo::V2), L(R"(\frac{)"), VU(Campo::V), L("}{"), VU(Campo::R), L(R"(}\\)")},
+           {},
+           R"(ω&=\frac{v}{R}\\)"},
+    .at = {Campo::At, [](const Magnitudes& m) { return m[Campo::A] / m[Campo::R]; },
+           {H(Campo::At), L(R"(\frac{)"), VU(Campo::A), L("}{"), VU(Campo::R), L(R"(}\\)")},
+           {},
+           R"(α&=\frac{a_t}{R}\\)"},
+    .ac = {Campo::Ac, [](const Magnitudes& m) { return m[Campo::V] * m[Campo::V] / m[Campo::R]; },
+           {H(Campo::Ac), L(R"(\frac{()"), VU(Campo::V), L(")²}{"), VU(Campo::R), L(R"(}\\)")},
+           {},
+           R"(a_c&=\frac{v²}{R}\\)"},
     // The root of the untruncated sum of squares, truncated once.
-    .aa = {Campo::Aa, "a&=", R"(a&=\sqrt[2]{(a_t)²+(a_c)²}\\)",
-           [](const Medidas& m) { return std::sqrt(m.a * m.a + m.ac * m.ac); },
-           {L(R"(\sqrt[2]{()"), VU(Campo::A), L(")²+("), VU(Campo::Ac), L(R"()²}\\)")}},
+    .aa = {Campo::Aa, [](const Magnitudes& m) { return std::sqrt(m[Campo::A] * m[Campo::A] + m[Campo::Ac] * m[Campo::Ac]); },
+           {H(Campo::Aa), L(R"(\sqrt[2]{()"), VU(Campo::A), L(")²+("), VU(Campo::Ac), L(R"()²}\\)")},
+           {},
+           R"(a&=\sqrt[2]{(a_t)²+(a_c)²}\\)"},
     .conversiones = {
         {"rpm", circular::RpmARadS, R"(\frac{)", R"(vuelta}{1min}\cdot\frac{2πrad}{1vuelta}\cdot\frac{1min}{60s}=)",
          "rad/s"},

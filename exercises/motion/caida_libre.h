@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exercises/motion/caida_libre_texts.h"
-#include "exercises/motion/resolvedor_acelerado.h"
+#include "exercises/common/resolvedor_acelerado.h"
 #include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
@@ -31,7 +31,7 @@ class CaidaLibre : public EjercicioBase<CaidaLibre> {
   float a = 0;  // g: 9.8 downward, -9.8 for a body thrown upward
   float t = 0;
   MaybeText eu, vu, viu, au, tu;
-  motion::ResolvedorAcelerado resolvedor;
+  acelerado::ResolvedorAcelerado resolvedor;
 
  public:
   static constexpr Opciones<CaidaLibre> kOpciones{

@@ -1,8 +1,8 @@
 #pragma once
 // The texts of the free fall exercise, in the order the class uses them.
 
-#include "exercises/motion/resolvedor_acelerado.h"
-#include "shell/frame/compose.h"
+#include "exercises/common/resolvedor_acelerado.h"
+#include "exercises/common/compose.h"
 #include "shell/frame/exercise_registry.h"
 
 namespace velmora::caida_libre {
@@ -47,31 +47,31 @@ inline constexpr const char* kUnidadesEs =
 
 // The solver set as this exercise carries it: g for the acceleration, "&=" without
 // blanks, the default speed lines joined, and the time by the root when v₀ is 0.
-inline const motion::CopiaAcelerada kCopia{
+inline const acelerado::CopiaAcelerada kCopia{
     .simbolo = {"e", "v", "v₀", "g", "t", ""},
     .cuadradoV = "v²",
     .cuadradoVi = "v₀²",
     .relacion = "&=",
     .formula = {
-        {motion::Rama::E_SinV, R"(e&=v₀t + \frac{gt²}{2}\\)"},
-        {motion::Rama::E_SinT, R"(e&=\frac{v² - v₀²}{2g}\\)"},
-        {motion::Rama::E_SinA, R"(e&=\frac{v + v₀}{2}\cdot{t}\\)"},
-        {motion::Rama::V_SinA, R"(v&=\frac{2e}{t} - v₀\\)"},
-        {motion::Rama::V_SinT, R"(v²&=v₀²+2ge\\)"},
-        {motion::Rama::V_SinE, R"(v&=v₀+gt\\)"},
-        {motion::Rama::Vi_SinA, R"(v₀&=\frac{2e}{t} -{v}\\)"},
-        {motion::Rama::Vi_SinV, R"(v₀&=\frac{e}{t} -{\frac{gt²}{2}}\\)"},
-        {motion::Rama::Vi_SinT, R"(v₀²&=v² -{2ge}\\)"},
-        {motion::Rama::Vi_SinE, R"(v₀&=v -{gt}\\)"},
-        {motion::Rama::A_SinT, R"(g&=\frac{v² - v₀²}{2e}\\)"},
-        {motion::Rama::A_SinV, R"(g&=\frac{2e - 2v₀t}{t²}\\)"},
-        {motion::Rama::A_SinE, R"(g&=\frac{v - v₀}{t}\\)"},
-        {motion::Rama::T_SinA, R"(t&=\frac{2e}{v+v₀}\\)"},
-        {motion::Rama::T_SinE, R"(t&=\frac{v -{v₀}}{g}\\)"},
-        {motion::Rama::T_Raiz, R"(t&=\sqrt[2]{\frac{2e}{g}}\\)"},
+        {acelerado::Rama::E_SinV, R"(e&=v₀t + \frac{gt²}{2}\\)"},
+        {acelerado::Rama::E_SinT, R"(e&=\frac{v² - v₀²}{2g}\\)"},
+        {acelerado::Rama::E_SinA, R"(e&=\frac{v + v₀}{2}\cdot{t}\\)"},
+        {acelerado::Rama::V_SinA, R"(v&=\frac{2e}{t} - v₀\\)"},
+        {acelerado::Rama::V_SinT, R"(v²&=v₀²+2ge\\)"},
+        {acelerado::Rama::V_SinE, R"(v&=v₀+gt\\)"},
+        {acelerado::Rama::Vi_SinA, R"(v₀&=\frac{2e}{t} -{v}\\)"},
+        {acelerado::Rama::Vi_SinV, R"(v₀&=\frac{e}{t} -{\frac{gt²}{2}}\\)"},
+        {acelerado::Rama::Vi_SinT, R"(v₀²&=v² -{2ge}\\)"},
+        {acelerado::Rama::Vi_SinE, R"(v₀&=v -{gt}\\)"},
+        {acelerado::Rama::A_SinT, R"(g&=\frac{v² - v₀²}{2e}\\)"},
+        {acelerado::Rama::A_SinV, R"(g&=\frac{2e - 2v₀t}{t²}\\)"},
+        {acelerado::Rama::A_SinE, R"(g&=\frac{v - v₀}{t}\\)"},
+        {acelerado::Rama::T_SinA, R"(t&=\frac{2e}{v+v₀}\\)"},
+        {acelerado::Rama::T_SinE, R"(t&=\frac{v -{v₀}}{g}\\)"},
+        {acelerado::Rama::T_Raiz, R"(t&=\sqrt[2]{\frac{2e}{g}}\\)"},
     },
     .juntas = true,
-    .elegirT = motion::TiempoConRaiz,
+    .elegirT = acelerado::TiempoConRaiz,
 };
 
 // The explanation panel, in Spanish and in English.

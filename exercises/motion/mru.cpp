@@ -4,9 +4,9 @@
 
 #include "exercises/motion/mru_texts.h"
 #include "platform/numbers/number_text.h"
-#include "shell/frame/compose.h"
+#include "exercises/common/compose.h"
 #include "shell/frame/exercise_template.h"
-#include "shell/frame/planteo.h"
+#include "exercises/common/planteo.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 #include "exercises/motion/mrua_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/frame/exercise_template.h"
-#include "shell/frame/planteo.h"
+#include "exercises/common/planteo.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exercises/motion/mrua_texts.h"
-#include "exercises/motion/resolvedor_acelerado.h"
+#include "exercises/common/resolvedor_acelerado.h"
 #include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
@@ -34,7 +34,7 @@ class MRUA : public EjercicioBase<MRUA> {
   // The hint of the last pass: "nohay", or "v" where the change between the passes leaves
   // the final speed unknown.
   MaybeText pistaFinal = kNohay;
-  motion::ResolvedorAcelerado resolvedor;
+  acelerado::ResolvedorAcelerado resolvedor;
 
  public:
   static constexpr Opciones<MRUA> kOpciones{

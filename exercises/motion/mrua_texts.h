@@ -1,8 +1,8 @@
 #pragma once
 // The texts of the accelerated linear motion exercise, in the order the class uses them.
 
-#include "exercises/motion/resolvedor_acelerado.h"
-#include "shell/frame/compose.h"
+#include "exercises/common/resolvedor_acelerado.h"
+#include "exercises/common/compose.h"
 #include "shell/frame/exercise_registry.h"
 
 namespace velmora::mrua {
@@ -59,27 +59,27 @@ inline constexpr const char* kUnidadesEs =
     R"(Magnitudes y Unidades:\\v₀ = Velocidad inicial (m/s)\\v = Velocidad final (m/s)\\t = Tiempo (s)\\a = Aceleracion (m/s²)\\e = Espacio o Distancia (m)\\)";
 
 // The solver set as this exercise carries it: the standard lines and tests.
-inline const motion::CopiaAcelerada kCopia{
+inline const acelerado::CopiaAcelerada kCopia{
     .simbolo = {"e", "v", "v₀", "a", "t", ""},
     .cuadradoV = "v²",
     .cuadradoVi = "v₀²",
     .relacion = " &= ",
     .formula = {
-        {motion::Rama::E_SinV, R"(e &= v₀t + \frac{at²}{2}\\)"},
-        {motion::Rama::E_SinT, R"(e &= \frac{v² - v₀²}{2a}\\)"},
-        {motion::Rama::E_SinA, R"(e &= \frac{v + v₀}{2}\cdot{t}\\)"},
-        {motion::Rama::V_SinA, R"(v &= \frac{2e}{t} - Vi\\)"},
-        {motion::Rama::V_SinT, R"(v² &= v₀²+2ae\\)"},
-        {motion::Rama::V_SinE, R"(v &= v₀+at\\)"},
-        {motion::Rama::Vi_SinA, R"(v₀ &= \frac{2e}{t} -{v}\\)"},
-        {motion::Rama::Vi_SinV, R"(v₀ &= \frac{e}{t} -{\frac{at²}{2}}\\)"},
-        {motion::Rama::Vi_SinT, R"(v₀² &= v² -{2ae}\\)"},
-        {motion::Rama::Vi_SinE, R"(v₀ &= v -{at}\\)"},
-        {motion::Rama::A_SinT, R"(a &= \frac{v² - v₀²}{2e}\\)"},
-        {motion::Rama::A_SinV, R"(a &= \frac{2e - 2v₀t}{t²}\\)"},
-        {motion::Rama::A_SinE, R"(a &= \frac{v - v₀}{t}\\)"},
-        {motion::Rama::T_SinE, R"(t &= \frac{v -{v₀}}{a}\\)"},
-        {motion::Rama::T_SinA, R"(t &= \frac{2e}{v+v₀}\\)"},
+        {acelerado::Rama::E_SinV, R"(e &= v₀t + \frac{at²}{2}\\)"},
+        {acelerado::Rama::E_SinT, R"(e &= \frac{v² - v₀²}{2a}\\)"},
+        {acelerado::Rama::E_SinA, R"(e &= \frac{v + v₀}{2}\cdot{t}\\)"},
+        {acelerado::Rama::V_SinA, R"(v &= \frac{2e}{t} - Vi\\)"},
+        {acelerado::Rama::V_SinT, R"(v² &= v₀²+2ae\\)"},
+        {acelerado::Rama::V_SinE, R"(v &= v₀+at\\)"},
+        {acelerado::Rama::Vi_SinA, R"(v₀ &= \frac{2e}{t} -{v}\\)"},
+        {acelerado::Rama::Vi_SinV, R"(v₀ &= \frac{e}{t} -{\frac{at²}{2}}\\)"},
+        {acelerado::Rama::Vi_SinT, R"(v₀² &= v² -{2ae}\\)"},
+        {acelerado::Rama::Vi_SinE, R"(v₀ &= v -{at}\\)"},
+        {acelerado::Rama::A_SinT, R"(a &= \frac{v² - v₀²}{2e}\\)"},
+        {acelerado::Rama::A_SinV, R"(a &= \frac{2e - 2v₀t}{t²}\\)"},
+        {acelerado::Rama::A_SinE, R"(a &= \frac{v - v₀}{t}\\)"},
+        {acelerado::Rama::T_SinE, R"(t &= \frac{v -{v₀}}{a}\\)"},
+        {acelerado::Rama::T_SinA, R"(t &= \frac{2e}{v+v₀}\\)"},
     },
 };
 

@@ -5,7 +5,7 @@
 #include "exercises/motion/tiro_parabolico_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/frame/exercise_template.h"
-#include "shell/frame/planteo.h"
+#include "exercises/common/planteo.h"
 
 namespace velmora {
 namespace {
@@ -21,7 +21,7 @@ TiroParabolico::TiroParabolico(services::Services& services)
                                        &PasoPaso,
                                        &Resultado,
                                        &conv,
-                                       {{tiro::copia::kTiempoDeVuelo, {motion::Rol::T, [this] { ResolverTs(); }}}}}) {}
+                                       {{tiro::copia::kTiempoDeVuelo, {acelerado::Rol::T, [this] { ResolverTs(); }}}}}) {}
 
 // `altura`, `vf` and the change values keep theirs: each is set before it is read.
 void TiroParabolico::Reiniciar() {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "exercises/motion/resolvedor_acelerado.h"
+#include "exercises/common/resolvedor_acelerado.h"
 #include "exercises/motion/tiro_parabolico_texts.h"
 #include "shell/frame/ejercicio_base.h"
 
@@ -108,7 +108,7 @@ class TiroParabolico : public EjercicioBase<TiroParabolico> {
   // The angle's unit, written after its value in the data block.
   MaybeText au = std::string("°");
 
-  motion::ResolvedorAcelerado resolvedor;
+  acelerado::ResolvedorAcelerado resolvedor;
 
  public:
   static constexpr Opciones<TiroParabolico> kOpciones{

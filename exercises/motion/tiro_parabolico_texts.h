@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "exercises/motion/resolvedor_acelerado.h"
-#include "shell/frame/compose.h"
+#include "exercises/common/resolvedor_acelerado.h"
+#include "exercises/common/compose.h"
 #include "shell/frame/exercise_registry.h"
 
 namespace velmora::tiro {
@@ -180,55 +180,45 @@ inline const Lineas kR{R"(R&=\frac{v²sen(2θ)}{g}\\)",
 // own lines and value; the mean-speed branches and those free of g are the set's own.
 namespace copia {
 
-using motion::DefinicionRama;
-using motion::Rama;
-using motion::Valores;
-using motion::H;
-using motion::H2;
-using motion::L;
-using motion::Uni;
-using motion::Val;
-using motion::VU;
-constexpr auto E = motion::Rol::E;
-constexpr auto V = motion::Rol::V;
-constexpr auto Vi = motion::Rol::Vi;
-constexpr auto A = motion::Rol::A;
-constexpr auto T = motion::Rol::T;
-constexpr auto X = motion::Rol::Extra;
-
-inline float q(const Valores& valores, motion::Rol rol) { return valores[static_cast<int>(rol)]; }
+using acelerado::Rama;
+constexpr auto E = acelerado::Rol::E;
+constexpr auto V = acelerado::Rol::V;
+constexpr auto Vi = acelerado::Rol::Vi;
+constexpr auto A = acelerado::Rol::A;
+constexpr auto T = acelerado::Rol::T;
+constexpr auto X = acelerado::Rol::Extra;
 
 // The time branch handed over to the time to the top and of flight.
 inline constexpr Rama kTiempoDeVuelo = Rama::Propia1;
 
-inline Rama ElegirH(const MaybeText& f, const Valores&) {
+inline Rama ElegirH(const MaybeText& f, const Magnitudes&) {
   return Is(f, "g") ? Rama::E_SinA : Is(f, "t") ? Rama::E_SinT : Rama::E_SinV;
 }
-inline Rama ElegirVfy(const MaybeText& f, const Valores&) {
+inline Rama ElegirVfy(const MaybeText& f, const Magnitudes&) {
   return Is(f, "g") ? Rama::V_SinA : Is(f, "t") ? Rama::V_SinT : Rama::V_SinE;
 }
-inline Rama ElegirVoy(const MaybeText& f, const Valores&) {
+inline Rama ElegirVoy(const MaybeText& f, const Magnitudes&) {
   return Is(f, "g")     ? Rama::Vi_SinA
          : Is(f, "vfy") ? Rama::Vi_SinV
          : Is(f, "t")   ? Rama::Vi_SinT
                         : Rama::Vi_SinE;
 }
-inline Rama ElegirG(const MaybeText& f, const Valores&) {
+inline Rama ElegirG(const MaybeText& f, const Magnitudes&) {
   return Is(f, "t") ? Rama::A_SinT : Is(f, "vfy") ? Rama::A_SinV : Rama::A_SinE;
 }
 // The hint becomes "voy" when the initial vertical speed is 0, then "ts" when neither a
 // height nor a final vertical speed is known.
-inline Rama ElegirT(const MaybeText& f, const Valores& x) {
+inline Rama ElegirT(const MaybeText& f, const Magnitudes& x) {
   MaybeText pista = f;
-  if (q(x, Vi) == 0.0f) pista = "voy";
-  if (q(x, E) == 0.0f && q(x, V) == 0.0f) pista = "ts";
+  if (x[Vi] == 0.0f) pista = "voy";
+  if (x[E] == 0.0f && x[V] == 0.0f) pista = "ts";
   return Is(pista, "g")     ? Rama::T_SinA
          : Is(pista, "voy") ? Rama::T_Raiz
          : Is(pista, "ts")  ? kTiempoDeVuelo
                             : Rama::T_SinE;
 }
 
-inline const motion::CopiaAcelerada kCopia{
+inline const acelerado::CopiaAcelerada kCopia{
     .simbolo = {"h", "v_{fy}", "v_{oy}", "g", "t", "h_o"},
     .cuadradoV = "v_{fy}²",
     .cuadradoVi = "v_{oy}²",
@@ -259,70 +249,70 @@ inline const motion::CopiaAcelerada kCopia{
     .propias = {
         // h = (v_fy² − v_oy²)/(−2g); g stands without its unit.
         {Rama::E_SinT,
-         {E, [](const Valores& x) { return (q(x, V) * q(x, V) - q(x, Vi) * q(x, Vi)) / -(q(x, A) + q(x, A)); },
+         {E, [](const Magnitudes& x) { return (x[V] * x[V] - x[Vi] * x[Vi]) / -(x[A] + x[A]); },
           {H(E), L(R"(\frac{)"), Val(V), L("^2"), Uni(V), L(" - "), Val(Vi), L("^2"), Uni(Vi), L(R"(}{-2\cdot)"),
            Val(A), L(R"(}\\)")},
           {}}},
         // h = h₀ + v_oy·t − g·t²/2, the initial height shown without its unit.
         {Rama::E_SinV,
-         {E, [](const Valores& x) { return (q(x, X) + q(x, Vi) * q(x, T)) - q(x, T) * q(x, T) * (q(x, A) * 0.5f); },
+         {E, [](const Magnitudes& x) { return (x[X] + x[Vi] * x[T]) - x[T] * x[T] * (x[A] * 0.5f); },
           {H(E), Val(X), L("+"), VU(Vi), L(R"(\cdot)"), VU(T), L(R"(-\frac{)"), VU(A), L(R"(\cdot()"), VU(T),
            L(R"()²}{2}\\)")},
           {}}},
         // v_fy² = v_oy² − 2gh; the square line ends its line, so a blank line precedes the root.
         {Rama::V_SinT,
-         {V, [](const Valores& x) { return q(x, Vi) * q(x, Vi) - (q(x, A) + q(x, A)) * q(x, E); },
+         {V, [](const Magnitudes& x) { return x[Vi] * x[Vi] - (x[A] + x[A]) * x[E]; },
           {H2(V), L("("), VU(Vi), L(R"()²-2\cdot)"), VU(A), L(R"(\cdot)"), VU(E), L(R"(\\)")},
           {L(R"(\\)"), H(V), L(R"(\sqrt[2]{)"), VU(V), L(R"(}\\)")}}},
         // v_fy = v_oy − g·t: the vertical speed falls.
         {Rama::V_SinE,
-         {V, [](const Valores& x) { return q(x, Vi) - q(x, A) * q(x, T); },
+         {V, [](const Magnitudes& x) { return x[Vi] - x[A] * x[T]; },
           {H(V), VU(Vi), L("-"), VU(A), L(R"(\cdot)"), VU(T), L(R"(\\)")},
           {}}},
         // v_oy = h/t + g·t²/2, the set's e/t − a·t²/2 with a = −g.
         {Rama::Vi_SinV,
-         {Vi, [](const Valores& x) { return q(x, E) / q(x, T) + q(x, A) * (q(x, T) * q(x, T)) * 0.5f; },
+         {Vi, [](const Magnitudes& x) { return x[E] / x[T] + x[A] * (x[T] * x[T]) * 0.5f; },
           {H(Vi), L(R"(\frac{)"), VU(E), L("}{"), VU(T), L(R"(}+{\frac{)"), VU(A), L(R"(\cdot)"), Val(T), L("^2"),
            Uni(T), L(R"(}{2}}\\)")},
           {}}},
         // v_oy² = v_fy² + 2gh; the root line follows the square line directly.
         {Rama::Vi_SinT,
-         {Vi, [](const Valores& x) { return q(x, V) * q(x, V) + (q(x, A) * 2.0f) * q(x, E); },
+         {Vi, [](const Magnitudes& x) { return x[V] * x[V] + (x[A] * 2.0f) * x[E]; },
           {H2(Vi), L("("), VU(V), L(R"()²+{2}\cdot)"), VU(A), L(R"(\cdot)"), VU(E), L(R"(\\)")},
           {H(Vi), L(R"(\sqrt[2]{)"), VU(Vi), L(R"(^2}\\)")}}},
         // v_oy = v_fy + g·t.
         {Rama::Vi_SinE,
-         {Vi, [](const Valores& x) { return q(x, V) + q(x, A) * q(x, T); },
+         {Vi, [](const Magnitudes& x) { return x[V] + x[A] * x[T]; },
           {H(Vi), VU(V), L("+{"), VU(A), L(R"(\cdot)"), VU(T), L(R"(}\\)")},
           {}}},
         // g = (v_fy² − v_oy²)/(−2h); h stands without its unit.
         {Rama::A_SinT,
-         {A, [](const Valores& x) { return (q(x, V) * q(x, V) - q(x, Vi) * q(x, Vi)) / -(q(x, E) + q(x, E)); },
+         {A, [](const Magnitudes& x) { return (x[V] * x[V] - x[Vi] * x[Vi]) / -(x[E] + x[E]); },
           {H(A), L(R"(\frac{()"), VU(V), L(")²-{"), Val(Vi), L("^2"), Uni(Vi), L(R"(}}{-2\cdot)"), Val(E),
            L(R"(}\\)")},
           {}}},
         // g = (2h − 2v_oy·t)/(−t²).
         {Rama::A_SinV,
          {A,
-          [](const Valores& x) {
-            return ((q(x, E) + q(x, E)) - (q(x, Vi) + q(x, Vi)) * q(x, T)) / -(q(x, T) * q(x, T));
+          [](const Magnitudes& x) {
+            return ((x[E] + x[E]) - (x[Vi] + x[Vi]) * x[T]) / -(x[T] * x[T]);
           },
           {H(A), L(R"(\frac{2\cdot)"), VU(E), L(R"(-{2}\cdot)"), VU(Vi), L(R"(\cdot)"), VU(T), L("}{-"), Val(T),
            L("^2"), Uni(T), L(R"(}\\)")},
           {}}},
         // g = (v_fy − v_oy)/(−t).
         {Rama::A_SinE,
-         {A, [](const Valores& x) { return (q(x, V) - q(x, Vi)) / -q(x, T); },
+         {A, [](const Magnitudes& x) { return (x[V] - x[Vi]) / -x[T]; },
           {H(A), L(R"(\frac{)"), VU(V), L("-{"), VU(Vi), L("}}{-"), VU(T), L(R"(}\\)")},
           {}}},
         // From rest, h = −g·t²/2: the root of 2h/(−g), truncated once.
         {Rama::T_Raiz,
-         {T, [](const Valores& x) { return std::sqrt((q(x, E) + q(x, E)) / -q(x, A)); },
+         {T, [](const Magnitudes& x) { return std::sqrt((x[E] + x[E]) / -x[A]); },
           {H(T), L(R"(\sqrt[2]{\frac{2\cpoint)"), VU(E), L("}{-"), VU(A), L(R"(}}\\)")},
           {}}},
         // t = (v_fy − v_oy)/(−g).
         {Rama::T_SinE,
-         {T, [](const Valores& x) { return (q(x, V) - q(x, Vi)) / -q(x, A); },
+         {T, [](const Magnitudes& x) { return (x[V] - x[Vi]) / -x[A]; },
           {H(T), L(R"(\frac{)"), VU(V), L("-{"), VU(Vi), L("}}{-"), VU(A), L(R"(}\\)")},
           {}}},
     },

@@ -21,13 +21,15 @@ class Convertidor {
   // An integer from [valor1, valor2) other than `excepcion`; the lower bound when the
   // range holds no other value.
   int RandomRangeExcept(int valor1, int valor2, int excepcion);
-  // Toward zero to two decimals, saturating; NaN gives 0 and +infinity -21474836.
-  float EliminarDecimal(float f);
-  double EliminarDecimal(double f);
-  float Sen(float grados);
-  float Cos(float grados);
+  // Toward zero to two decimals, saturating; NaN gives 0 and +infinity -21474836. Like
+  // the degree trigonometry below it reads no state, so shared tables of solvers call it
+  // without an instance.
+  static float EliminarDecimal(float f);
+  static double EliminarDecimal(double f);
+  static float Sen(float grados);
+  static float Cos(float grados);
   // The arctangent of a ratio, in degrees.
-  float Arctan(float grados);
+  static float Arctan(float grados);
   // `dato` from `unidad` to `unidadfinal`, truncated; the line stays in UltimoPasoPaso.
   float Convertir(float dato, const MaybeText& unidad, const MaybeText& unidadfinal);
   std::string Notacionar(double numero);

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "exercises/circular/circular_common.h"
-#include "exercises/motion/resolvedor_acelerado.h"
+#include "exercises/common/resolvedor_acelerado.h"
 #include "platform/services/random.h"
 #include "shell/frame/convertidor.h"
 #include "tests/support/app_harness.h"
@@ -81,7 +81,7 @@ inline void EsperarProblemasNuevos(const char* ejercicio,
 // The fields of a circular class bound to a copy's solvers: for the branches and codes
 // that no variant reaches.
 struct BancoCircular {
-  BancoCircular(const motion::CopiaAcelerada& copia, const circular::CopiaCircular& circulo_)
+  BancoCircular(const acelerado::CopiaAcelerada& copia, const circular::CopiaCircular& circulo_)
       : acelerado(copia, {{&e, &v, &vi, &a, &t, nullptr}, {&eu, &vu, &viu, &au, &tu, nullptr}, &PasoPaso, &Resultado,
                           &conv}),
         circulo(circulo_, {{&e, &v, &vi, &a, &t, &r, &l2, &v2, &at, &ac, &aa},
@@ -100,7 +100,7 @@ struct BancoCircular {
   std::string PasoPaso, Resultado;
   AppHarness harness;
   Convertidor conv{harness.app->services};
-  motion::ResolvedorAcelerado acelerado;
+  acelerado::ResolvedorAcelerado acelerado;
   circular::ResolvedorCircular circulo;
 };
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "exercises/motion/caida_libre_texts.h"
-#include "exercises/motion/resolvedor_acelerado.h"
+#include "exercises/common/resolvedor_acelerado.h"
 #include "shell/frame/convertidor.h"
 #include "tests/support/app_harness.h"
 
@@ -162,30 +162,30 @@ TEST(CaidaLibreTest, SolverCopyBranches) {
   testing::CultureScope culture("en-US");
   testing::AppHarness harness;
   Convertidor conv(harness.app->services);
-  using motion::Rol;
+  using acelerado::Rol;
   const struct {
     const char* nombre;
-    void (motion::ResolvedorAcelerado::*operacion)(const MaybeText&);
+    void (acelerado::ResolvedorAcelerado::*operacion)(const MaybeText&);
     MaybeText pista;
     float e, v, vi, a, t;
     const char* lineas;
   } cases[] = {
       // While v₀ is 0 the time takes the root whatever the hint.
-      {"T a, v0 0", &motion::ResolvedorAcelerado::ResolverT, std::string("a"), 100, 0, 0, 9.8f, 0,
+      {"T a, v0 0", &acelerado::ResolvedorAcelerado::ResolverT, std::string("a"), 100, 0, 0, 9.8f, 0,
        R"(t&=\sqrt[2]{\frac{2e}{g}}\\t&=\sqrt[2]{\frac{2\cpoint100m}{9.8m/s²}}\\t&=4.51s\\)"},
-      {"T a", &motion::ResolvedorAcelerado::ResolverT, std::string("a"), 20, 15, 5, 9.8f, 0,
+      {"T a", &acelerado::ResolvedorAcelerado::ResolverT, std::string("a"), 20, 15, 5, 9.8f, 0,
        R"(t&=\frac{2e}{v+v₀}\\t&=\frac{2\cdot20m}{15m/s+5m/s}\\t&=2s\\)"},
-      {"T vi", &motion::ResolvedorAcelerado::ResolverT, std::string("vi"), 100, 0, 5, 9.8f, 0,
+      {"T vi", &acelerado::ResolvedorAcelerado::ResolverT, std::string("vi"), 100, 0, 5, 9.8f, 0,
        R"(t&=\sqrt[2]{\frac{2e}{g}}\\t&=\sqrt[2]{\frac{2\cpoint100m}{9.8m/s²}}\\t&=4.51s\\)"},
       // In single precision 29.4 − 9.8 over 9.8 falls just short of 2, and 39.2 − 9.8·3
       // just short of 9.8: truncation shows it.
-      {"T none", &motion::ResolvedorAcelerado::ResolverT, std::nullopt, 0, 29.4f, 9.8f, 9.8f, 0,
+      {"T none", &acelerado::ResolvedorAcelerado::ResolverT, std::nullopt, 0, 29.4f, 9.8f, 9.8f, 0,
        R"(t&=\frac{v -{v₀}}{g}\\t&=\frac{29.4m/s-{9.8m/s}}{9.8m/s²}\\t&=1.99s\\)"},
-      {"A nohay", &motion::ResolvedorAcelerado::ResolverA, std::string("nohay"), 0, 29.4f, 0, 0, 3,
+      {"A nohay", &acelerado::ResolvedorAcelerado::ResolverA, std::string("nohay"), 0, 29.4f, 0, 0, 3,
        R"(g&=\frac{v - v₀}{t}\\g&=\frac{29.4m/s-{0m/s}}{3s}\\g&=9.8m/s²\\)"},
-      {"Vi nohay", &motion::ResolvedorAcelerado::ResolverVi, std::string("nohay"), 0, 39.2f, 0, 9.8f, 3,
+      {"Vi nohay", &acelerado::ResolvedorAcelerado::ResolverVi, std::string("nohay"), 0, 39.2f, 0, 9.8f, 3,
        R"(v₀&=v -{gt}\\v₀&=39.2m/s-{9.8m/s²\cdot3s}\\v₀&=9.79m/s\\)"},
-      {"Vi t", &motion::ResolvedorAcelerado::ResolverVi, std::string("t"), 10, 20, 0, 9.8f, 0,
+      {"Vi t", &acelerado::ResolvedorAcelerado::ResolverVi, std::string("t"), 10, 20, 0, 9.8f, 0,
        R"(v₀²&=v² -{2ge}\\v₀²&=(20m/s)²-{2}\cdot9.8m/s²\cdot10m\\v₀&=\sqrt[2]{204m/s^2}\\v₀&=14.28m/s\\)"},
   };
   for (const auto& c : cases) {
@@ -193,7 +193,7 @@ TEST(CaidaLibreTest, SolverCopyBranches) {
     float e = c.e, v = c.v, vi = c.vi, a = c.a, t = c.t;
     MaybeText eu = "m", vu = "m/s", viu = "m/s", au = "m/s²", tu = "s";
     std::string paso, resultado;
-    motion::ResolvedorAcelerado resolvedor(caida_libre::kCopia,
+    acelerado::ResolvedorAcelerado resolvedor(caida_libre::kCopia,
                                            {{&e, &v, &vi, &a, &t, nullptr}, {&eu, &vu, &viu, &au, &tu, nullptr},
                                             &paso, &resultado, &conv});
     (resolvedor.*c.operacion)(c.pista);

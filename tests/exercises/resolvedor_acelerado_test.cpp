@@ -2,7 +2,7 @@
 // carries it: every branch's lines and value, the choice of branch by the hint, the
 // square-root split, divisions by zero, and digits that single precision decides.
 
-#include "exercises/motion/resolvedor_acelerado.h"
+#include "exercises/common/resolvedor_acelerado.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 namespace velmora {
 namespace {
 
-using motion::ResolvedorAcelerado;
+using acelerado::ResolvedorAcelerado;
 
 struct Datos {
   float e = 100, v = 20, vi = 10, a = 3, t = 7;

@@ -6,7 +6,8 @@
 // One implementation serves every exercise that carries the set. A copy states its
 // symbols, its relation mark, its formula lines and where it differs (branch choice,
 // spacing, its own branches) in a `CopiaAcelerada` table next to its class; the set
-// works on the class's own fields through `CamposAcelerados`.
+// works on the class's own fields through `CamposAcelerados` and writes each branch with
+// the common step writer.
 
 #include <array>
 #include <functional>
@@ -14,13 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "exercises/common/paso.h"
+#include "exercises/common/solvers.h"
 #include "shell/frame/convertidor.h"
 #include "shell/frame/maybe_text.h"
 
-namespace velmora::motion {
+namespace velmora::acelerado {
 
-// The quantities of the set; Extra is a datum a copy adds to its own branches.
-enum class Rol { E, V, Vi, A, T, Extra };
+// The quantities of the set, numbered as its lines name them; Extra is a datum a copy adds
+// to its own branches.
+enum Rol : int { E, V, Vi, A, T, Extra };
 inline constexpr int kRoles = 6;
 
 // The branches of the set, named by the operation and the quantity their formula avoids.
@@ -46,35 +50,8 @@ enum class Rama {
   Propia3,
 };
 
-// The values of the quantities as a branch reads them.
-using Valores = std::array<float, kRoles>;
-
-// A piece of a derivation line: a literal fragment, a quantity's value (shown by the
-// number display), its unit, or the head of a line (symbol and relation mark).
-struct Pieza {
-  enum class Tipo { Texto, Valor, Unidad, ValorUnidad, Cabeza, CabezaCuadrado };
-  Tipo tipo;
-  const char* texto = "";
-  Rol rol = Rol::E;
-};
-inline Pieza L(const char* texto) { return {Pieza::Tipo::Texto, texto, Rol::E}; }
-inline Pieza Val(Rol rol) { return {Pieza::Tipo::Valor, "", rol}; }
-inline Pieza Uni(Rol rol) { return {Pieza::Tipo::Unidad, "", rol}; }
-inline Pieza VU(Rol rol) { return {Pieza::Tipo::ValorUnidad, "", rol}; }
-inline Pieza H(Rol rol) { return {Pieza::Tipo::Cabeza, "", rol}; }
-inline Pieza H2(Rol rol) { return {Pieza::Tipo::CabezaCuadrado, "", rol}; }
-
-// A branch: its target, its value, its substituted line and, for a square-root branch,
-// the root line (the square is truncated into the target, shown, then rooted).
-struct DefinicionRama {
-  Rol objetivo;
-  std::function<float(const Valores&)> valor;
-  std::vector<Pieza> sustitucion;
-  std::vector<Pieza> raiz;  // empty: no square-root split
-};
-
 // Chooses a branch from the hint and the current values.
-using Eleccion = std::function<Rama(const MaybeText& faltante, const Valores& valores)>;
+using Eleccion = std::function<Rama(const MaybeText& faltante, const Magnitudes& valores)>;
 
 // What a copy of the set states.
 struct CopiaAcelerada {
@@ -87,8 +64,8 @@ struct CopiaAcelerada {
   bool juntas = false;
   // Branch choice per operation; unset: the standard tests of the hint.
   Eleccion elegirE = {}, elegirV = {}, elegirVi = {}, elegirA = {}, elegirT = {};
-  // Branches this copy writes differently, or adds.
-  std::map<Rama, DefinicionRama> propias = {};
+  // Branches this copy writes differently, or adds: each a step without its formula line.
+  std::map<Rama, Paso> propias = {};
 };
 
 // A branch handed over to an operation of the class: the operation writes the lines and
@@ -111,11 +88,13 @@ struct CamposAcelerados {
 
 // The time rule of the copies in free fall and circular motion: the root formula when the
 // initial speed is exactly 0, whatever the hint; "a" the sum of the speeds; else (v − v₀)/a.
-Rama TiempoConRaiz(const MaybeText& faltante, const Valores& valores);
+Rama TiempoConRaiz(const MaybeText& faltante, const Magnitudes& valores);
 
 class ResolvedorAcelerado {
  public:
   ResolvedorAcelerado(const CopiaAcelerada& copia, CamposAcelerados campos);
+  ResolvedorAcelerado(const ResolvedorAcelerado&) = delete;
+  ResolvedorAcelerado& operator=(const ResolvedorAcelerado&) = delete;
 
   void ResolverE(const MaybeText& faltante);
   void ResolverV(const MaybeText& faltante);
@@ -135,14 +114,14 @@ class ResolvedorAcelerado {
   void Resolver(Rama rama);
 
  private:
-  void Anotar(Rol objetivo);
   void Elegir(const Eleccion& propia, Rama (*estandar)(const MaybeText&), const MaybeText& faltante);
-  Valores Leer() const;
-  std::string Escribir(const std::vector<Pieza>& piezas) const;
-  const DefinicionRama& Definicion(Rama rama) const;
+  const Paso& Definicion(Rama rama) const;
 
   const CopiaAcelerada& copia_;
   CamposAcelerados campos_;
+  Magnitudes magnitudes_;
+  Cabezas cabezas_;
+  Escritor escritor_;
 };
 
-}  // namespace velmora::motion
+}  // namespace velmora::acelerado

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "shell/frame/compose.h"
+#include "exercises/common/compose.h"
 #include "shell/frame/convertidor.h"
 
 namespace velmora::services {

@@ -1,4 +1,4 @@
-#include "shell/frame/compose.h"
+#include "exercises/common/compose.h"
 
 namespace velmora {
 

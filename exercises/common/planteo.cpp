@@ -1,4 +1,4 @@
-#include "shell/frame/planteo.h"
+#include "exercises/common/planteo.h"
 
 #include "platform/services/random.h"
 

@@ -1,0 +1,59 @@
+#pragma once
+// The one derivation step every exercise writes: the formula line, the value computed and
+// stored (truncated to two decimals unless kept exact), the substituted line, for a square
+// the root line and the truncated root, and the result line, which also goes to the result.
+
+#include <string>
+#include <vector>
+
+#include "exercises/common/linea.h"
+#include "exercises/common/magnitudes.h"
+
+namespace velmora {
+
+struct Paso {
+  int objetivo;  // the quantity solved
+  // Its value, formed in single precision in the order the formula writes it.
+  float (*valor)(const Magnitudes&);
+  std::vector<Pieza> sustitucion;
+  // The root line of a square solved first; it shows the truncated square.
+  std::vector<Pieza> raiz = {};
+  // The formula line; null where the caller gives it (a copy of a shared set).
+  const char* formula = nullptr;
+  // The value is stored as computed.
+  bool exacto = false;
+  // The result line; empty: the head, the value and its unit, and "\\".
+  std::vector<Pieza> resultado = {};
+  // The result line goes to the derivation only.
+  bool soloDerivacion = false;
+  // Among a solver's steps, the first whose test holds is taken; none: always.
+  bool (*cuando)(const Magnitudes&) = nullptr;
+};
+
+// A step naming its target by the class's own enum.
+template <class Q>
+constexpr int Objetivo(Q q) {
+  return static_cast<int>(q);
+}
+
+class Escritor {
+ public:
+  Escritor(const Magnitudes& magnitudes, const Cabezas& cabezas, std::string& PasoPaso, std::string& Resultado)
+      : magnitudes_(magnitudes), cabezas_(cabezas), PasoPaso_(PasoPaso), Resultado_(Resultado) {}
+
+  // Writes the step with its own formula line, or with `formula` in its place; returns
+  // the result line.
+  std::string Resolver(const Paso& paso, const char* formula = nullptr) const;
+  // The first step whose test holds; false when none does.
+  bool ResolverCaso(const std::vector<Paso>& casos) const;
+  std::string Linea(const std::vector<Pieza>& piezas) const { return Escribir(piezas, magnitudes_, cabezas_); }
+  const Magnitudes& magnitudes() const { return magnitudes_; }
+
+ private:
+  const Magnitudes& magnitudes_;
+  const Cabezas& cabezas_;
+  std::string& PasoPaso_;
+  std::string& Resultado_;
+};
+
+}  // namespace velmora
