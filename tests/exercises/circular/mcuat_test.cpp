@@ -11,14 +11,14 @@
 #include "exercises/circular/mcuat.h"
 #include "exercises/circular/mcuat_texts.h"
 #include "platform/numbers/number_text.h"
-#include "tests/exercises/accelerated_circular_cases.h"
+#include "tests/exercises/circular/accelerated_circular_cases.h"
+#include "tests/support/variantes.h"
 
 namespace velmora {
 namespace {
 
-using testing::CasoCircular;
 
-const CasoCircular kCasos[] = {
+const std::vector<testing::Variante> kCasos = {
     {"1: mill from rest", "1,35,30,40",
      "Un molino de 70m de diámetro tarda 40 segundos en adquirir una velocidad de 30 m/s. ¿Cual seria la la longitud "
      "de arco y la aceleración tangencial del movimiento en ese momento?",
@@ -102,7 +102,7 @@ const CasoCircular kCasos[] = {
 };
 
 TEST(MCUATTest, EveryVariantInBothLanguages) {
-  for (const CasoCircular& caso : kCasos) testing::EsperarCaso("MCUAT", caso);
+  testing::EsperarVariantes("MCUAT", kCasos);
 }
 
 TEST(MCUATTest, CommaCultureInStatementDataAndDerivation) {

@@ -12,6 +12,7 @@
 
 #include "platform/services/random.h"
 #include "tests/support/app_harness.h"
+#include "tests/support/variantes.h"
 
 namespace velmora {
 namespace {
@@ -23,15 +24,8 @@ std::string Derivacion(const std::string& paso1, const std::string& paso2 = "", 
   return R"(\begin{align})" + paso1 + separador + paso2 + separador + paso3 + separador + R"(\end{align})";
 }
 
-struct Caso {
-  const char* nombre;
-  const char* draws;  // the variant, then its data in the order drawn
-  const char* es;
-  const char* en;
-  const char* datos;
-  std::string pasopaso;
-  const char* resultado;
-};
+// The variants of this exercise, walked by the shared helper.
+using Caso = testing::Variante;
 
 // Expected values worked by hand in single precision, each cut toward zero to two
 // decimals: later passes take the values earlier passes cut.
@@ -105,22 +99,8 @@ const std::vector<Caso>& Casos() {
   return casos;
 }
 
-void EsperarProblema(const testing::AppHarness& h, const Caso& c, const char* enunciado) {
-  EXPECT_EQ(h.record.Last("enunciado"), enunciado);
-  EXPECT_EQ(h.record.Last("datos"), c.datos);
-  EXPECT_EQ(h.record.Last("pasopaso"), c.pasopaso);
-  EXPECT_EQ(h.record.Last("resultado"), c.resultado);
-}
-
 TEST(MCUTest, EveryVariantInBothLanguages) {
-  testing::CultureScope culture("en-US");
-  for (const Caso& c : Casos())
-    for (int idioma : {0, 1}) {
-      SCOPED_TRACE(std::string(c.nombre) + ", idioma " + std::to_string(idioma));
-      testing::AppHarness h({.draws = c.draws, .settings = {{"idioma", idioma}}});
-      h.Open("MCU");
-      EsperarProblema(h, c, idioma == 0 ? c.en : c.es);
-    }
+  testing::EsperarVariantes("MCU", Casos());
 }
 
 TEST(MCUTest, StartTextsFollowTheLanguage) {
@@ -158,28 +138,7 @@ TEST(MCUTest, StartTextsFollowTheLanguage) {
 // other data, units and codes (variant 2 after variant 1 would find a speed left over);
 // the first draw of each new problem repeats the variant just shown and is drawn again.
 TEST(MCUTest, NewProblemsNeverRepeatTheVariantAndKeepNothingOfTheLastOne) {
-  testing::CultureScope culture("en-US");
-  const std::vector<Caso>& casos = Casos();
-  for (bool adelante : {true, false}) {
-    SCOPED_TRACE(adelante ? "1 to 7" : "7 to 1");
-    std::vector<int> orden;
-    for (int i = 0; i < static_cast<int>(casos.size()); ++i) orden.push_back(adelante ? i : 6 - i);
-    std::vector<std::string> propios;
-    for (const Caso& c : casos) propios.emplace_back(c.draws);
-    const std::string draws = testing::DrawsInOrder(orden, propios);
-    testing::AppHarness h({.draws = draws, .settings = {{"idioma", 1}}});
-    h.Open("MCU");
-    for (std::size_t k = 0; k < orden.size(); ++k) {
-      const Caso& c = casos[orden[k]];
-      SCOPED_TRACE(c.nombre);
-      if (k > 0) {
-        h.record.Clear();
-        h.Press("BotonNuevo");
-        EXPECT_EQ(h.record.Count("titulo1"), 0u) << "the title is sent once";
-      }
-      EsperarProblema(h, c, c.es);
-    }
-  }
+  testing::EsperarRecorrido("MCU", Casos());
 }
 
 // The time has its own symbol t in every line (T is the period), and turns convert to
@@ -210,17 +169,7 @@ TEST(MCUTest, TimeAndTurnsByValueAndUnit) {
 // Each draw at both ends of its range is taken, and one step beyond an end is refused by
 // the scripted source: ranges, kinds (integer or float) and order are the stated ones.
 TEST(MCUTest, DrawRangesOfEveryVariant) {
-  testing::CultureScope culture("en-US");
-  struct Rango {
-    const char* menor;
-    const char* mayor;
-    const char* debajo;
-    const char* encima;
-  };
-  const struct {
-    const char* variante;
-    std::vector<Rango> rangos;
-  } casos[] = {
+  testing::EsperarRangos("MCU", {
       {"1", {{"2", "22", "1", "23"}, {"2", "4", "1", "5"}, {"2", "42", "1", "43"}}},
       {"2", {{"100", "199", "99", "200"}, {"5", "19", "4", "20"}, {"2", "5", "1", "6"}}},
       {"3", {{"2", "499", "1", "500"}}},
@@ -228,30 +177,7 @@ TEST(MCUTest, DrawRangesOfEveryVariant) {
       {"5", {{"25", "49", "24", "50"}, {"1", "3", "0", "4"}, {"10", "19", "9", "20"}}},
       {"6", {{"5", "54", "4", "55"}, {"2", "11", "1", "12"}}},
       {"7", {{"5000", "6999", "4999", "7000"}, {"0.2", "2.0", "0.19", "2.01"}}},
-  };
-  // The variant, then each range's lower or upper end, but `fuera` beyond it at `indice`.
-  const std::size_t ninguno = 99;
-  auto guion = [](const char* variante, const std::vector<Rango>& rangos, bool mayor, std::size_t indice) {
-    std::string draws = variante;
-    for (std::size_t i = 0; i < rangos.size(); ++i) {
-      const Rango& r = rangos[i];
-      draws += std::string(",") + (i == indice ? (mayor ? r.encima : r.debajo) : mayor ? r.mayor : r.menor);
-    }
-    return draws;
-  };
-  for (const auto& c : casos)
-    for (bool mayor : {false, true}) {
-      SCOPED_TRACE(std::string(c.variante) + (mayor ? " upper" : " lower"));
-      {
-        testing::AppHarness h({.draws = guion(c.variante, c.rangos, mayor, ninguno), .settings = {{"idioma", 1}}});
-        EXPECT_NO_THROW(h.Open("MCU"));
-      }
-      for (std::size_t indice = 0; indice < c.rangos.size(); ++indice) {
-        SCOPED_TRACE(indice);
-        testing::AppHarness h({.draws = guion(c.variante, c.rangos, mayor, indice), .settings = {{"idioma", 1}}});
-        EXPECT_THROW(h.Open("MCU"), services::ReplayError);
-      }
-    }
+  });
 }
 
 TEST(MCUTest, DisplaySymbolsAreCaseSensitive) {

@@ -8,39 +8,31 @@
 #include <vector>
 
 #include "tests/support/app_harness.h"
+#include "tests/support/variantes.h"
 
 namespace velmora {
 namespace {
 
-struct Caso {
-  const char* draws;  // variant, then its data in draw order
-  const char* es;
-  const char* en;
-  const char* datos;
-  const char* pasopaso;
-  const char* resultado;
-};
-
-const Caso kVariantes[] = {
-    {"1,200,60", "Si Goku esta volando a 60km/h ¿Cuánto tiempo tardara en recorrer 200km?",
+const std::vector<testing::Variante> kVariantes = {
+    {"variante 1", "1,200,60", "Si Goku esta volando a 60km/h ¿Cuánto tiempo tardara en recorrer 200km?",
      "If Goku is flying at 60km/h, how long will it take to travel 200km?", R"(e = 200km\\v = 60km/h\\t = ?)",
      R"(\begin{align}t&=\frac{e}{v}\\t&=\frac{200km}{60km/h}\\t&=3.33h\end{align})", "t=3.33h"},
     // Metres to centimetres, then seconds to minutes; the speed uses the truncated time.
-    {"2,10,5",
+    {"variante 2", "2,10,5",
      "Scooby Doo en 5s corre 10m para comprar Scooby Galletas, ¿Cuál es su velocidad media? Calculalo en cm/min",
      "Scooby Doo in 5s runs 10m to buy Scooby Cookies, what is his average speed? Calculate it in cm/min",
      R"(e = 10m\\t = 5s\\v = ?)",
      R"(\begin{align}10m\cdot\frac{100cm}{1m} &= 1000cm\\5s\cdot\frac{1min}{60s} &= 0.08333334min\\)"
      R"(v&=\frac{e}{t}\\v&=\frac{1000cm}{0.08min}\\v&=12500cm/min\end{align})",
      "v=12500cm/min"},
-    {"3,2,40", "Si una mujer roba una lancha y escapa del pais a 40m/s ¿Cuánta distancia habra recorrido en 2 horas?",
+    {"variante 3", "3,2,40", "Si una mujer roba una lancha y escapa del pais a 40m/s ¿Cuánta distancia habra recorrido en 2 horas?",
      "If a woman steals a boat and escapes from the country to 40m/s How much distance would she have traveled in 2 "
      "hours?",
      R"(v = 40m/s\\t = 2h\\e = ?)",
      R"(\begin{align}2h\cdot\frac{3600s}{1h} &= 7200s\\e&=v\cdot{t}\\e&=40m/s\cpoint7200s\\e&=288000m\end{align})",
      "e=288000m"},
     // No speed unit: kilometres per minute, nothing converted.
-    {"4,101",
+    {"variante 4", "4,101",
      "El amor de tu vida esta en un aeropuerto a una distancia de 101 km a punto de irse para siempre. ¿A que "
      "velocidad media habra que ir para llegar en solo 20 minutos y asi poder detenerle?",
      "The love of your life is at an airport at a distance of 101 km about to leave forever. What average speed "
@@ -48,7 +40,7 @@ const Caso kVariantes[] = {
      R"(e = 101km\\t = 20min\\v = ?)", R"(\begin{align}v&=\frac{e}{t}\\v&=\frac{101km}{20min}\\v&=5.05km/min\end{align})",
      "v=5.05km/min"},
     // The statement tells the whole race and the rabbit; the data are half the race and the turtle.
-    {"5,150,29",
+    {"variante 5", "5,150,29",
      "Hoy hay una carrera de 300m, si el conejo corre a 290m/s y la tortuga va 10 veces mas lento que el conejo, "
      "¿Cuánto tiempo tardara en llegar hasta la mitad del recorrido la tortuga?",
      "Today there is a race of 300m, if the rabbit runs at 290m/s and the turtle is going 10 times slower than the "
@@ -58,18 +50,7 @@ const Caso kVariantes[] = {
 };
 
 TEST(MRUTest, EachVariantInBothLanguages) {
-  testing::CultureScope culture("en-US");
-  for (const Caso& c : kVariantes) {
-    for (int idioma : {0, 1}) {
-      SCOPED_TRACE(std::string(c.draws) + " idioma " + std::to_string(idioma));
-      testing::AppHarness h({.draws = c.draws, .settings = {{"idioma", idioma}}});
-      h.Open("MRU");
-      EXPECT_EQ(h.record.Last("enunciado"), idioma == 0 ? c.en : c.es);
-      EXPECT_EQ(h.record.Last("datos"), c.datos);
-      EXPECT_EQ(h.record.Last("pasopaso"), c.pasopaso);
-      EXPECT_EQ(h.record.Last("resultado"), c.resultado);
-    }
-  }
+  testing::EsperarVariantes("MRU", kVariantes);
 }
 
 // The quotient is stored truncated: 163/20 is just under 8.15 in single precision, and the

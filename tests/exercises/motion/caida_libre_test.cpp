@@ -12,30 +12,22 @@
 #include "exercises/common/resolvedor_acelerado.h"
 #include "shell/frame/convertidor.h"
 #include "tests/support/app_harness.h"
+#include "tests/support/variantes.h"
 
 namespace velmora {
 namespace {
 
-struct Caso {
-  const char* draws;  // variant, then its data in draw order
-  const char* es;
-  const char* en;
-  const char* datos;
-  const char* pasopaso;
-  const char* resultado;
-};
-
-const Caso kVariantes[] = {
+const std::vector<testing::Variante> kVariantes = {
     // Dropped from rest: the root of the untruncated quotient; one sought slot leaves an
     // empty second block; no final speed is listed.
-    {"1,100",
+    {"variante 1", "1,100",
      "Scar deja caer a Mufasa desde un risco de 100 metros. Calcular el tiempo que tarda el leon en llegar al suelo. ",
      "Scar drops Mufasa from a cliff of 100 meters. Calculate the time it takes for the lion to reach the ground. ",
      R"(e = 100m\\v₀ = 0m/s\\g = 9.8m/s²\\t= ?\\)",
      R"(\begin{align}t&=\sqrt[2]{\frac{2e}{g}}\\t&=\sqrt[2]{\frac{2\cpoint100m}{9.8m/s²}}\\t&=4.51s\\)"
      R"(\end{align} \\ \begin{align}\end{align})",
      R"(t&=4.51s\\)"},
-    {"2,1,600",
+    {"variante 2", "2,1,600",
      "Desde 600 metros de altura se lanza hacia el suelo un Nokia con una velocidad inicial de 1m/s. Calcular la "
      "velocidad que tiene el Nokia justo antes de destrozar el suelo y el tiempo que tarda en llegar.",
      "From 600 meters high, a Nokia is launched towards the ground with an initial speed of 1m/s. Calculate the "
@@ -46,7 +38,7 @@ const Caso kVariantes[] = {
      R"(\end{align})",
      R"(v&=108.44m/s\\t&=10.96s\\)"},
     // Thrown upward: g is -9.8, height and time come out positive.
-    {"3,10",
+    {"variante 3", "3,10",
      "Se lanza un muslo de KFC hacia arriba con una velocidad de 10 m/s. Halla la altura máxima y el tiempo que "
      "tarda desde ese punto en llegar a ti.",
      "A KFC thigh is thrown upward with a speed of 10 m/s. Find the maximum height and the time it takes from that "
@@ -57,7 +49,7 @@ const Caso kVariantes[] = {
      R"(\end{align})",
      R"(e&=5.1m\\t&=1.02s\\)"},
     // The second pass solves the same fall at the later time.
-    {"4,3,8",
+    {"variante 4", "4,3,8",
      "Una niña deja caer su Barbie edicion limitada desde su helicoptero privado que está a 4000 metros de la altura "
      "sobre el suelo. Calcular la velocidad que tendra a los 3 segundos y a los 8 segundos.",
      "A girl drops her limited edition Barbie from her private helicopter that is 4000 meters above the ground. "
@@ -69,18 +61,7 @@ const Caso kVariantes[] = {
 };
 
 TEST(CaidaLibreTest, EachVariantInBothLanguages) {
-  testing::CultureScope culture("en-US");
-  for (const Caso& c : kVariantes) {
-    for (int idioma : {0, 1}) {
-      SCOPED_TRACE(std::string(c.draws) + " idioma " + std::to_string(idioma));
-      testing::AppHarness h({.draws = c.draws, .settings = {{"idioma", idioma}}});
-      h.Open("CaidaLibre");
-      EXPECT_EQ(h.record.Last("enunciado"), idioma == 0 ? c.en : c.es);
-      EXPECT_EQ(h.record.Last("datos"), c.datos);
-      EXPECT_EQ(h.record.Last("pasopaso"), c.pasopaso);
-      EXPECT_EQ(h.record.Last("resultado"), c.resultado);
-    }
-  }
+  testing::EsperarVariantes("CaidaLibre", kVariantes);
 }
 
 // Digits that a different order of truncation would change: the root of the untruncated

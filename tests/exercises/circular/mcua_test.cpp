@@ -9,14 +9,14 @@
 
 #include "exercises/circular/mcua.h"
 #include "exercises/circular/mcua_texts.h"
-#include "tests/exercises/accelerated_circular_cases.h"
+#include "tests/exercises/circular/accelerated_circular_cases.h"
+#include "tests/support/variantes.h"
 
 namespace velmora {
 namespace {
 
-using testing::CasoCircular;
 
-const CasoCircular kCasos[] = {
+const std::vector<testing::Variante> kCasos = {
     {"1: roulette from rest", "1,3,250,30",
      "Una ruleta de 600cm de diámetro tarda 30 segundos en adquirir una velocidad de 250 rad/s. ¿Cual seria la "
      "aceleración angular del movimiento y la velocidad lineal de un punto de la periferia en ese momento?",
@@ -91,7 +91,7 @@ const CasoCircular kCasos[] = {
 };
 
 TEST(MCUATest, EveryVariantInBothLanguages) {
-  for (const CasoCircular& caso : kCasos) testing::EsperarCaso("MCUA", caso);
+  testing::EsperarVariantes("MCUA", kCasos);
 }
 
 TEST(MCUATest, CommaCultureInDataAndDerivation) {

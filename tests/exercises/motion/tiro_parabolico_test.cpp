@@ -11,6 +11,7 @@
 
 #include "exercises/motion/tiro_parabolico.h"
 #include "tests/support/app_harness.h"
+#include "tests/support/variantes.h"
 
 namespace velmora {
 
@@ -131,19 +132,10 @@ struct TiroParabolicoPeer {
 
 namespace {
 
-struct Variante {
-  const char* draws;  // variant, then its data in draw order
-  const char* es;
-  const char* en;
-  const char* datos;
-  const char* pasopaso;
-  const char* resultado;
-};
-
 // Every derivation opens with the launch-speed components in a block of their own.
-const Variante kVariantes[] = {
+const std::vector<testing::Variante> kVariantes = {
     // Greatest height 15²/(2·9.8) = 11.47, range 900·sin 60°/9.8 = 79.53, flight 30/9.8 = 3.06.
-    {"1,30,30",
+    {"variante 1", "1,30,30",
      "Se patea un balón a una velocidad de 30 m/s. Si sale del suelo con un ángulo de 30° y cae sobre el campo sin "
      "ser tocado. Calcula con formulas directas: Altura Maxima, Alcance y Tiempo de vuelo",
      "A ball is kicked at a speed of 30 m/s. If it leaves the ground with an angle of 30° and falls on the field "
@@ -158,7 +150,7 @@ const Variante kVariantes[] = {
      R"(v_{oy}&=15m/s\\v_{ox}&=25.98m/s\\h_{max}&=11.47m\\x_{max}&=79.53m\\t_v&=3.06s\\)"},
     // Rise 10/9.8 = 1.02 s, flight 2.04 s, distance 17.32·2.04 = 35.33 m; the greatest
     // height is reached at the top: 10/2·1.02 = 5.1 m (= 10²/(2·9.8)), not 10/2·2.04.
-    {"2,20,30",
+    {"variante 2", "2,20,30",
      "Lanzo una pelota a una velocidad de 20 m/s. Si sale del suelo con un ángulo de 30° y cae en el suelo sin que mi "
      "perro lo atrape. Calcula con formulas de MCU y MCUV: Altura Maxima, Distancia y Tiempo",
      "I throw a ball at a speed of 20 m/s. If it leaves the ground with an angle of 30° and falls on the ground "
@@ -173,7 +165,7 @@ const Variante kVariantes[] = {
      R"(v_{oy}&=10m/s\\v_{ox}&=17.32m/s\\t_v&=2.04s\\d&=35.33m\\h_{max}&=5.1m\\)"},
     // t = 20/21.21 = 0.94 s; h = 21.21·0.94 − 4.9·0.94² = 19.94 − 4.33 = 15.6 m (not 24.26).
     // No third code: the last block stays empty.
-    {"3,30,45,20",
+    {"variante 3", "3,30,45,20",
      "Una mujer patea una lata de cerveza a 30 m/s con un ángulo de 45° si en frente a 20m de la mujer esta una "
      "pared, a que altura chocara la lata contra la pared?",
      "A woman kicks a beer can at 30 m/s with an angle of 45° If in front of 20m of the woman is a wall, at what "
@@ -187,7 +179,7 @@ const Variante kVariantes[] = {
      R"(v_{oy}&=21.21m/s\\v_{ox}&=21.21m/s\\t&=0.94s\\h&=15.6m\\)"},
     // Flight 2·1.74/9.8 = 0.35 s; the arrow comes down: v_fy = 1.74 − 9.8·0.35 = −1.69 m/s
     // (not +5.17); v_f = √(49.96² + 1.69²) = 49.98 m/s, about the launch speed.
-    {"4,50",
+    {"variante 4", "4,50",
      "Un arquero lanza una flecha con angulo de 2° que sale del arco a 50 m/s. Calcular a que velocidad impactara la "
      "flecha.",
      "An archer shoots an arrow with an angle of 2° that leaves the bow at 50 m/s. Calculate at what speed the arrow "
@@ -201,7 +193,7 @@ const Variante kVariantes[] = {
      R"(v_{oy}&=1.74m/s\\v_{ox}&=49.96m/s\\t_v&=0.35s\\v_{fy}&=-1.69m/s\\v_f&=49.98m/s\\)"},
     // The greatest height with the launch's vertical speed, then the fall from it with v_oy 0:
     // the root line shows the truncated square followed by the speed's unit.
-    {"5,100,100,45",
+    {"variante 5", "5,100,100,45",
      "El equipo rocket sale volando desde una altura inicial de 100m por una explosion en su globo con una velocidad "
      "inicial de 100 m/s en un ángulo de 45°. Calcula la velocidad con la que llegarian al suelo si no fuesen una "
      "caricatura.",
@@ -218,7 +210,7 @@ const Variante kVariantes[] = {
      R"(v_{oy}&=70.71m/s\\v_{ox}&=70.71m/s\\h_{max}&=355.09m\\v_{fy}&=83.42m/s\\v_f&=109.35m/s\\)"},
     // Flight 2·34.72/9.8 = 7.08 s; halfway is the top at 34.72/9.8 = 3.54 s:
     // h = 34.72·3.54 − 4.9·3.54² = 122.91 − 61.40 = 61.5 m (= 34.72²/(2·9.8)), d = 196.96·3.54.
-    {"7,200,10",
+    {"variante 7", "7,200,10",
      "Una ballesta mecanica dispara una flecha con una velocidad de 200m/s en un angulo de 10° a que altura y a que "
      "distancia estara la flecha cuando vaya por la mitad de su recorrido?",
      "A mechanical crossbow fires an arrow with a speed of 200m/s at an angle of 10° at what height and at what "
@@ -233,17 +225,7 @@ const Variante kVariantes[] = {
 };
 
 TEST(TiroParabolicoTest, EachVariantInBothLanguages) {
-  testing::CultureScope culture("en-US");
-  for (const Variante& c : kVariantes)
-    for (int idioma : {0, 1}) {
-      SCOPED_TRACE(std::string(c.draws) + " idioma " + std::to_string(idioma));
-      testing::AppHarness h({.draws = c.draws, .settings = {{"idioma", idioma}}});
-      h.Open("TiroParabolico");
-      EXPECT_EQ(h.record.Last("enunciado"), idioma == 0 ? c.en : c.es);
-      EXPECT_EQ(h.record.Last("datos"), c.datos);
-      EXPECT_EQ(h.record.Last("pasopaso"), c.pasopaso);
-      EXPECT_EQ(h.record.Last("resultado"), c.resultado);
-    }
+  testing::EsperarVariantes("TiroParabolico", kVariantes);
 }
 
 // The bottle at 5 m is at 8.68·0.1 − 4.9·0.1² = 0.81 m, under the person's 1.6 m: a hit.
@@ -360,18 +342,8 @@ TEST(TiroParabolicoTest, OperationsNoProblemReaches) {
 // Each draw at both ends of its range is taken, one step beyond an end is refused by the
 // scripted source: ranges, kinds (integer or float) and order are the stated ones.
 TEST(TiroParabolicoTest, DrawRangesOfEveryVariant) {
-  testing::CultureScope culture("en-US");
-  struct Rango {
-    const char* menor;
-    const char* mayor;
-    const char* debajo;
-    const char* encima;
-  };
-  const Rango velocidad{"20", "49", "19", "50"};
-  const struct {
-    const char* variante;
-    std::vector<Rango> rangos;
-  } casos[] = {
+  const testing::Rango velocidad{"20", "49", "19", "50"};
+  testing::EsperarRangos("TiroParabolico", {
       {"1", {velocidad, {"10", "34", "9", "35"}}},
       {"2", {velocidad, {"10", "34", "9", "35"}}},
       {"3", {{"20", "39", "19", "40"}, {"20", "54", "19", "55"}, {"10", "29", "9", "30"}}},
@@ -379,29 +351,7 @@ TEST(TiroParabolicoTest, DrawRangesOfEveryVariant) {
       {"5", {{"90", "299", "89", "300"}, {"80", "129", "79", "130"}, {"40", "59", "39", "60"}}},
       {"6", {{"40", "69", "39", "70"}, {"10", "19", "9", "20"}, {"1.4", "1.8", "1.39", "1.81"}, {"5", "14", "4", "15"}}},
       {"7", {{"165", "289", "164", "290"}, {"5", "14", "4", "15"}}},
-  };
-  const std::size_t ninguno = 99;
-  auto guion = [](const char* variante, const std::vector<Rango>& rangos, bool mayor, std::size_t fuera) {
-    std::string draws = variante;
-    for (std::size_t i = 0; i < rangos.size(); ++i) {
-      const Rango& r = rangos[i];
-      draws += std::string(",") + (i == fuera ? (mayor ? r.encima : r.debajo) : mayor ? r.mayor : r.menor);
-    }
-    return draws;
-  };
-  for (const auto& c : casos)
-    for (bool mayor : {false, true}) {
-      SCOPED_TRACE(std::string(c.variante) + (mayor ? " upper" : " lower"));
-      {
-        testing::AppHarness h({.draws = guion(c.variante, c.rangos, mayor, ninguno), .settings = {{"idioma", 1}}});
-        EXPECT_NO_THROW(h.Open("TiroParabolico"));
-      }
-      for (std::size_t fuera = 0; fuera < c.rangos.size(); ++fuera) {
-        SCOPED_TRACE(fuera);
-        testing::AppHarness h({.draws = guion(c.variante, c.rangos, mayor, fuera), .settings = {{"idioma", 1}}});
-        EXPECT_THROW(h.Open("TiroParabolico"), services::ReplayError);
-      }
-    }
+  });
 }
 
 TEST(TiroParabolicoTest, StartSendsSheetLegendTitleAndPanelOnce) {

@@ -11,6 +11,7 @@
 
 #include "platform/services/random.h"
 #include "tests/support/app_harness.h"
+#include "tests/support/variantes.h"
 
 namespace velmora {
 namespace {
@@ -21,15 +22,8 @@ std::string Derivacion(const std::string& paso1, const std::string& paso2 = "") 
   return R"(\begin{align})" + paso1 + R"(\end{align} \\ \begin{align})" + paso2 + R"(\end{align})";
 }
 
-struct Caso {
-  const char* nombre;
-  const char* draws;  // the variant, then its data in the order drawn
-  const char* es;
-  const char* en;
-  const char* datos;
-  std::string pasopaso;
-  const char* resultado;
-};
+// The variants of this exercise, walked by the shared helper.
+using Caso = testing::Variante;
 
 // Expected values worked in single precision and cut toward zero to two decimals.
 const std::vector<Caso>& Casos() {
@@ -107,27 +101,8 @@ const std::vector<Caso>& Casos() {
   return casos;
 }
 
-void EsperarProblema(const testing::AppHarness& h, const Caso& c, const char* enunciado) {
-  EXPECT_EQ(h.record.Last("enunciado"), enunciado);
-  EXPECT_EQ(h.record.Last("datos"), c.datos);
-  EXPECT_EQ(h.record.Last("pasopaso"), c.pasopaso);
-  EXPECT_EQ(h.record.Last("resultado"), c.resultado);
-}
-
-std::size_t SinUsar(const testing::AppHarness& h) {
-  return dynamic_cast<const services::ReplayRandom&>(*h.app->source).remaining();
-}
-
 TEST(MRUATest, EveryVariantInBothLanguages) {
-  testing::CultureScope culture("en-US");
-  for (const Caso& c : Casos())
-    for (int idioma : {0, 1}) {
-      SCOPED_TRACE(std::string(c.nombre) + ", idioma " + std::to_string(idioma));
-      testing::AppHarness h({.draws = c.draws, .settings = {{"idioma", idioma}}});
-      h.Open("MRUA");
-      EsperarProblema(h, c, idioma == 0 ? c.en : c.es);
-      EXPECT_EQ(SinUsar(h), 0u) << "every scripted draw is taken";
-    }
+  testing::EsperarVariantes("MRUA", Casos());
 }
 
 // Title, sheet, legend and panel follow the language read at start (any value but 0 is
@@ -143,7 +118,7 @@ TEST(MRUATest, StartTextsAndTheirOrder) {
     const char* titulo;
     const char* panel;
     const char* leyenda;
-    const char* enunciado;
+    std::string enunciado;
   } casos[] = {
       {0, "Accelerated Uniform Linear Motion", "ExplicationMRUA", leyendaEn, Casos()[5].en},
       {1, "Movimiento Rectilineo Uniforme Acelerado", "ExplicacionMRUA", leyendaEs, Casos()[5].es},
@@ -180,47 +155,13 @@ TEST(MRUATest, StartTextsAndTheirOrder) {
 // unset, variant 6 after 7 the speeds in km/h); the first draw of each new problem repeats
 // the variant just shown and is drawn again.
 TEST(MRUATest, NewProblemsNeverRepeatTheVariantAndKeepNothingOfTheLastOne) {
-  testing::CultureScope culture("en-US");
-  const std::vector<Caso>& casos = Casos();
-  for (bool adelante : {true, false}) {
-    SCOPED_TRACE(adelante ? "1 to 7" : "7 to 1");
-    std::vector<int> orden;
-    for (int i = 0; i < static_cast<int>(casos.size()); ++i) orden.push_back(adelante ? i : 6 - i);
-    std::vector<std::string> propios;
-    for (const Caso& c : casos) propios.emplace_back(c.draws);
-    const std::string draws = testing::DrawsInOrder(orden, propios);
-    testing::AppHarness h({.draws = draws, .settings = {{"idioma", 1}}});
-    h.Open("MRUA");
-    for (std::size_t k = 0; k < orden.size(); ++k) {
-      const Caso& c = casos[orden[k]];
-      SCOPED_TRACE(c.nombre);
-      if (k > 0) {
-        h.record.Clear();
-        h.Press("BotonNuevo");
-        EXPECT_EQ(h.record.Count("titulo1"), 0u) << "the title is sent once";
-        EXPECT_EQ(h.record.Count("unidades"), 0u) << "the legend is sent once";
-        EXPECT_EQ(h.record.Count("formula"), 0u) << "the sheet is sent once";
-      }
-      EsperarProblema(h, c, c.es);
-    }
-    EXPECT_EQ(SinUsar(h), 0u);
-  }
+  testing::EsperarRecorrido("MRUA", Casos());
 }
 
 // Each draw at both ends of its range is taken, and one step beyond an end is refused by
 // the scripted source: ranges, kinds (integer or float) and order are the stated ones.
 TEST(MRUATest, DrawRangesOfEveryVariant) {
-  testing::CultureScope culture("en-US");
-  struct Rango {
-    const char* menor;
-    const char* mayor;
-    const char* debajo;
-    const char* encima;
-  };
-  const struct {
-    const char* variante;
-    std::vector<Rango> rangos;
-  } casos[] = {
+  testing::EsperarRangos("MRUA", {
       {"1", {{"90", "149", "89", "150"}, {"10", "49", "9", "50"}, {"10", "19", "9", "20"}}},
       {"2", {{"40", "59", "39", "60"}, {"1.0", "15.0", "0.99", "15.01"}}},
       {"3", {{"2000", "4299", "1999", "4300"}, {"120", "239", "119", "240"}}},
@@ -228,30 +169,7 @@ TEST(MRUATest, DrawRangesOfEveryVariant) {
       {"5", {{"100", "299", "99", "300"}, {"20", "99", "19", "100"}}},
       {"6", {{"80", "159", "79", "160"}, {"3", "14", "2", "15"}, {"2", "4", "1", "5"}}},
       {"7", {{"4", "11", "3", "12"}, {"2", "8", "1", "9"}}},
-  };
-  const std::size_t ninguno = 99;
-  auto guion = [](const char* variante, const std::vector<Rango>& rangos, bool mayor, std::size_t fuera) {
-    std::string draws = variante;
-    for (std::size_t i = 0; i < rangos.size(); ++i) {
-      const Rango& r = rangos[i];
-      draws += std::string(",") + (i == fuera ? (mayor ? r.encima : r.debajo) : mayor ? r.mayor : r.menor);
-    }
-    return draws;
-  };
-  for (const auto& c : casos)
-    for (bool mayor : {false, true}) {
-      SCOPED_TRACE(std::string(c.variante) + (mayor ? " upper" : " lower"));
-      {
-        testing::AppHarness h({.draws = guion(c.variante, c.rangos, mayor, ninguno), .settings = {{"idioma", 1}}});
-        EXPECT_NO_THROW(h.Open("MRUA"));
-        EXPECT_EQ(SinUsar(h), 0u);
-      }
-      for (std::size_t fuera = 0; fuera < c.rangos.size(); ++fuera) {
-        SCOPED_TRACE(fuera);
-        testing::AppHarness h({.draws = guion(c.variante, c.rangos, mayor, fuera), .settings = {{"idioma", 1}}});
-        EXPECT_THROW(h.Open("MRUA"), services::ReplayError);
-      }
-    }
+  });
   // The variant itself is one of 1 to 7.
   for (const char* variante : {"0", "8"}) {
     testing::AppHarness h({.draws = variante, .settings = {{"idioma", 1}}});

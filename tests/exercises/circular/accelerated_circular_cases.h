@@ -1,6 +1,6 @@
 #pragma once
-// A problem of an accelerated circular exercise replayed from scripted draws, and what the
-// screen shows for it in each language.
+// What the tests of the two accelerated circular exercises share: the new-problem walk and
+// a bench of the fields their solver copies work on.
 
 #include <gtest/gtest.h>
 
@@ -16,32 +16,6 @@
 #include "tests/support/app_harness.h"
 
 namespace velmora::testing {
-
-struct CasoCircular {
-  const char* nombre;
-  const char* draws;  // the variant, then its draws in order
-  const char* es;
-  const char* en;
-  const char* datos;
-  const char* pasopaso;
-  const char* resultado;
-};
-
-// Opens the exercise in English (idioma 0) and in Spanish (idioma 1): the statement of
-// that language, the same data block, derivation and result, and every draw used.
-inline void EsperarCaso(const char* ejercicio, const CasoCircular& caso) {
-  CultureScope cultura("en-US");
-  for (const int idioma : {0, 1}) {
-    SCOPED_TRACE(std::string(caso.nombre) + ", idioma " + std::to_string(idioma));
-    AppHarness h({.draws = caso.draws, .settings = {{"idioma", idioma}}});
-    h.Open(ejercicio);
-    EXPECT_EQ(h.record.Last("enunciado"), idioma == 0 ? caso.en : caso.es);
-    EXPECT_EQ(h.record.Last("datos"), caso.datos);
-    EXPECT_EQ(h.record.Last("pasopaso"), caso.pasopaso);
-    EXPECT_EQ(h.record.Last("resultado"), caso.resultado);
-    EXPECT_EQ(static_cast<services::ReplayRandom&>(*h.app->source).remaining(), 0u);
-  }
-}
 
 inline int Cuenta(const std::string& texto, const std::string& trozo) {
   int n = 0;
