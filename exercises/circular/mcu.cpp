@@ -1,23 +1,21 @@
 #include "exercises/circular/mcu.h"
 
 #include <array>
-#include <cmath>
 
 #include "exercises/circular/circular_common.h"
 #include "exercises/circular/mcu_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/frame/exercise_template.h"
 #include "exercises/common/planteo.h"
+#include "exercises/common/solvers.h"
 
 namespace velmora {
 namespace {
 
 using numbers::ToText;
 
-// The single-precision π and 2π: turns are converted as twice the count times π, the
-// solvers use 2π itself.
+// The single-precision π: turns are converted as twice the count times π.
 constexpr float kPi = 3.1415927f;
-constexpr float kDosPi = 6.2831855f;
 
 const MaybeText kM = std::string("m");
 const MaybeText kRad = std::string("rad");
@@ -27,38 +25,27 @@ const MaybeText kS = std::string("s");
 const MaybeText kHz = std::string("Hz");
 const MaybeText kMs2 = std::string("m/s²");
 
-// A value as a substituted line shows it: followed by its unit, when it has one.
-std::string ConUnidad(float valor, const MaybeText& unidad) { return ToText(valor) + Shown(unidad); }
-
-// The codes this exercise solves, their display symbols and solvers; codes are
+// The codes this exercise solves, their solvers and display symbols; codes are
 // case-sensitive ("t" the time, "T" the period).
-struct Incognita {
-  const char* codigo;
-  const char* simbolo;
-  void (MCU::*resolver)();
-};
-constexpr std::array<Incognita, 10> kIncognitas{{
-    {"r", "R", &MCU::ResolverR},
-    {"e", "θ", &MCU::ResolverE},
-    {"l", "L", &MCU::ResolverL},
-    {"v", "v", &MCU::ResolverV},
-    {"w", "ω", &MCU::ResolverW},
-    {"t", "t", &MCU::ResolverT},
-    {"ac", "a_c", &MCU::ResolverAC},
-    {"T", "T", &MCU::ResolverTT},
-    {"f", "f", &MCU::ResolverF},
-    {"cambio", "", &MCU::ResolverCambio},
+constexpr std::array<Solver<MCU>, 10> kSolvers{{
+    {"r", &MCU::ResolverR, "R"},
+    {"e", &MCU::ResolverE, "θ"},
+    {"l", &MCU::ResolverL, "L"},
+    {"v", &MCU::ResolverV, "v"},
+    {"w", &MCU::ResolverW, "ω"},
+    {"t", &MCU::ResolverT, "t"},
+    {"ac", &MCU::ResolverAC, "a_c"},
+    {"T", &MCU::ResolverTT, "T"},
+    {"f", &MCU::ResolverF, "f"},
+    {"cambio", &MCU::ResolverCambio, ""},
 }};
-
-const Incognita* Buscar(const MaybeText& codigo) {
-  for (const Incognita& incognita : kIncognitas)
-    if (Is(codigo, incognita.codigo)) return &incognita;
-  return nullptr;
-}
 
 }  // namespace
 
-MCU::MCU(services::Services& services) : EjercicioBase(services) {}
+MCU::MCU(services::Services& services)
+    : EjercicioBase(services),
+      magnitudes_{{&r, &ru}, {&e, &eu}, {&l, &lu}, {&w, &wu}, {&v, &vu}, {&t, &tu}, {&T, &Tu}, {&f, &fu}, {&ac, &acu}},
+      escritor_(magnitudes_, mcu::kCabezas, PasoPaso, Resultado) {}
 
 // Every variant sets all data, units and codes: what it does not name is 0 or unset.
 void MCU::Reiniciar() {
@@ -78,7 +65,7 @@ void MCU::Plantear(int variante) {
       v = p.Entero(2, 43), vu = kMs;
       wu = kRads, lu = kM, tu = kS;
       incognita1 = "w", incognita2 = "t", incognita3 = "l";
-      p.Componer({ConUnidad(v, vu), ToText(e), ToText(r + r)});
+      p.Componer({ToText(v) + Shown(vu), ToText(e), ToText(r + r)});
       break;
     case 2:
       r = p.Entero(100, 200), ru = kM;
@@ -149,106 +136,24 @@ std::string MCU::LineaCambio() const {
 }
 
 void MCU::ResolverEnunciado(const MaybeText& incognita) {
-  if (const Incognita* encontrada = Buscar(incognita)) (this->*encontrada->resolver)();
+  Resolver(*this, kSolvers, incognita);
   PasoPaso += kSeparadorJunto;
 }
 
+// Codes no solver has show nothing.
 MaybeText MCU::EscribirIncognita(const MaybeText& incognita) const {
-  const Incognita* encontrada = Buscar(incognita);
-  return encontrada ? encontrada->simbolo : "";
+  return Simbolo(kSolvers, incognita).value_or(std::string());
 }
 
-void MCU::Escribir(const char* etiqueta, const mcu::Rama& rama, std::initializer_list<std::string> valores,
-                   float& dato, float valor, const MaybeText& unidad) {
-  PasoPaso += rama.formula;
-  PasoPaso += Componer(rama.sustituida, valores);
-  dato = valor;
-  const std::string linea = etiqueta + ToText(dato) + Shown(unidad) + R"(\\)";
-  PasoPaso += linea;
-  Resultado += linea;
-}
-
-void MCU::ResolverL() {
-  if (r == 0 || e == 0)
-    Escribir(mcu::kEtiquetaL, mcu::kL[0], {ConUnidad(v, vu), ConUnidad(t, tu)}, l, conv.EliminarDecimal(v * t), lu);
-  else
-    Escribir(mcu::kEtiquetaL, mcu::kL[1], {ConUnidad(e, eu), ConUnidad(r, ru)}, l, conv.EliminarDecimal(e * r), lu);
-}
-
-void MCU::ResolverE() {
-  if (l == 0 || r == 0)
-    Escribir(mcu::kEtiquetaE, mcu::kE[0], {ConUnidad(w, wu), ConUnidad(t, tu)}, e, conv.EliminarDecimal(w * t), eu);
-  else
-    Escribir(mcu::kEtiquetaE, mcu::kE[1], {ConUnidad(l, lu), ConUnidad(r, ru)}, e, conv.EliminarDecimal(l / r), eu);
-}
-
-void MCU::ResolverW() {
-  if (T != 0)
-    Escribir(mcu::kEtiquetaW, mcu::kW[0], {ConUnidad(T, Tu)}, w, conv.EliminarDecimal(kDosPi / T), wu);
-  else if (f != 0)
-    Escribir(mcu::kEtiquetaW, mcu::kW[1], {ConUnidad(f, fu)}, w, conv.EliminarDecimal(f * kDosPi), wu);
-  else if (v != 0 && r != 0)
-    Escribir(mcu::kEtiquetaW, mcu::kW[2], {ConUnidad(v, vu), ConUnidad(r, ru)}, w, conv.EliminarDecimal(v / r), wu);
-  else
-    Escribir(mcu::kEtiquetaW, mcu::kW[3], {ConUnidad(e, eu), ConUnidad(t, tu)}, w, conv.EliminarDecimal(e / t), wu);
-}
-
-void MCU::ResolverV() {
-  if (ac != 0 && r != 0)
-    Escribir(mcu::kEtiquetaV, mcu::kV[0], {ToText(ac), ToText(r)}, v, conv.EliminarDecimal(std::sqrt(ac * r)), vu);
-  else if (w != 0 && r != 0)
-    Escribir(mcu::kEtiquetaV, mcu::kV[1], {ConUnidad(w, wu), ConUnidad(r, ru)}, v, conv.EliminarDecimal(w * r), vu);
-  else if (T != 0 && r != 0)
-    Escribir(mcu::kEtiquetaV, mcu::kV[2], {ConUnidad(r, ru), ConUnidad(T, Tu)}, v,
-             conv.EliminarDecimal(r * kDosPi / T), vu);
-  else
-    Escribir(mcu::kEtiquetaV, mcu::kV[3], {ConUnidad(l, lu), ConUnidad(t, tu)}, v, conv.EliminarDecimal(l / t), vu);
-}
-
-void MCU::ResolverT() {
-  if (w != 0 && e != 0)
-    Escribir(mcu::kEtiquetaT, mcu::kT[0], {ConUnidad(e, eu), ConUnidad(w, wu)}, t, conv.EliminarDecimal(e / w), tu);
-  else
-    Escribir(mcu::kEtiquetaT, mcu::kT[1], {ConUnidad(l, lu), ConUnidad(v, vu)}, t, conv.EliminarDecimal(l / v), tu);
-}
-
-void MCU::ResolverR() {
-  if (e != 0 && l != 0)
-    Escribir(mcu::kEtiquetaR, mcu::kR[0], {ConUnidad(l, lu), ConUnidad(e, eu)}, r, conv.EliminarDecimal(l / e), ru);
-  else if (v != 0 && T != 0)
-    Escribir(mcu::kEtiquetaR, mcu::kR[1], {ConUnidad(v, vu), ConUnidad(T, Tu)}, r,
-             conv.EliminarDecimal(v * T / kDosPi), ru);
-  else
-    Escribir(mcu::kEtiquetaR, mcu::kR[2], {ConUnidad(v, vu), ConUnidad(w, wu)}, r, conv.EliminarDecimal(v / w), ru);
-}
-
-void MCU::ResolverTT() {
-  if (f != 0)
-    Escribir(mcu::kEtiquetaTT, mcu::kTT[0], {ConUnidad(f, fu)}, T, conv.EliminarDecimal(1.0f / f), Tu);
-  else if (r != 0 && v != 0)
-    Escribir(mcu::kEtiquetaTT, mcu::kTT[1], {ConUnidad(r, ru), ConUnidad(v, vu)}, T,
-             conv.EliminarDecimal(r * kDosPi / v), Tu);
-  else
-    Escribir(mcu::kEtiquetaTT, mcu::kTT[2], {ConUnidad(w, wu)}, T, conv.EliminarDecimal(kDosPi / w), Tu);
-}
-
-// The frequency from the period is kept whole: it is a small number that two decimals
-// would wipe out.
-void MCU::ResolverF() {
-  if (T != 0)
-    Escribir(mcu::kEtiquetaF, mcu::kF[0], {ConUnidad(T, Tu)}, f, 1.0f / T, fu);
-  else
-    Escribir(mcu::kEtiquetaF, mcu::kF[1], {ConUnidad(w, wu)}, f, conv.EliminarDecimal(w / kDosPi), fu);
-}
-
-void MCU::ResolverAC() {
-  if (w == 0)
-    Escribir(mcu::kEtiquetaAC, mcu::kAC[0], {ConUnidad(v, vu), ConUnidad(r, ru)}, ac,
-             conv.EliminarDecimal(v * v / r), acu);
-  else
-    Escribir(mcu::kEtiquetaAC, mcu::kAC[1], {ConUnidad(w, wu), ConUnidad(r, ru)}, ac,
-             conv.EliminarDecimal(w * w * r), acu);
-}
+void MCU::ResolverL() { escritor_.ResolverCaso(mcu::kL); }
+void MCU::ResolverE() { escritor_.ResolverCaso(mcu::kE); }
+void MCU::ResolverW() { escritor_.ResolverCaso(mcu::kW); }
+void MCU::ResolverV() { escritor_.ResolverCaso(mcu::kV); }
+void MCU::ResolverT() { escritor_.ResolverCaso(mcu::kT); }
+void MCU::ResolverR() { escritor_.ResolverCaso(mcu::kR); }
+void MCU::ResolverTT() { escritor_.ResolverCaso(mcu::kTT); }
+void MCU::ResolverF() { escritor_.ResolverCaso(mcu::kF); }
+void MCU::ResolverAC() { escritor_.ResolverCaso(mcu::kAC); }
 
 // Only one of the two counts is set in a problem; the result has no label.
 void MCU::ResolverCambio() {

@@ -2,16 +2,13 @@
 // Uniform circular motion: five stories on a circle and two unit-conversion drills (turns
 // to radians, RPM to rad/s), up to three sought quantities solved one per pass.
 
-#include <initializer_list>
 #include <string>
 
 #include "exercises/circular/mcu_texts.h"
+#include "exercises/common/paso.h"
 #include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
-namespace mcu {
-struct Rama;
-}
 
 class MCU : public EjercicioBase<MCU> {
  public:
@@ -36,10 +33,6 @@ class MCU : public EjercicioBase<MCU> {
   void Reiniciar();
   void Plantear(int variante);
   std::string LineaCambio() const;
-  // Appends a solver's formula line, its substituted line (the values between the
-  // fragments) and its result line, and stores the value in the datum.
-  void Escribir(const char* etiqueta, const mcu::Rama& rama, std::initializer_list<std::string> valores, float& dato,
-                float valor, const MaybeText& unidad);
 
   float r = 0;
   MaybeText ru;
@@ -61,6 +54,8 @@ class MCU : public EjercicioBase<MCU> {
   MaybeText acu;
   float vueltaaradian = 0;
   float rpmarads = 0;
+  Magnitudes magnitudes_;
+  Escritor escritor_;
 
  public:
   static constexpr Opciones<MCU> kOpciones{

@@ -1,9 +1,11 @@
 #pragma once
 // The texts of the uniform circular motion exercise, in the order the class uses them.
 
+#include <cmath>
 #include <vector>
 
 #include "exercises/common/compose.h"
+#include "exercises/common/paso.h"
 #include "shell/frame/exercise_registry.h"
 
 namespace velmora::mcu {
@@ -51,74 +53,160 @@ inline const Frases kEnunciados[7] = {
 inline constexpr const char* kLineaRpm = "RPM = ";
 inline constexpr const char* kLineaVueltas = "Vueltas = ";
 
-// One formula of a solver: its line and the fragments of its substituted line (the present
-// values, each with its unit where it has one, go between them).
-struct Rama {
-  const char* formula;
-  std::vector<const char*> sustituida;
+// The quantities the solvers read and write, numbered as the class binds its fields.
+enum class M : int { R, E, L, W, V, T, TT, F, AC };
+
+// The heads of the lines: the time is t and the period T.
+inline const Cabezas kCabezas{.simbolo = {"R", "θ", "L", "ω", "v", "t", "T", "f", "a_c"}, .relacion = "&="};
+
+// The single-precision 2π of the solvers.
+inline constexpr float kDosPi = 6.2831855f;
+
+using Q = const Magnitudes&;
+
+// Each solver's formulas, in the order it tests them: the first whose data are there.
+inline const std::vector<Paso> kL = {
+    {.objetivo = M::L,
+     .valor = [](Q q) { return q[M::V] * q[M::T]; },
+     .sustitucion = {H(M::L), VU(M::V), L(R"(\cdot)"), VU(M::T), L(R"(\\)")},
+     .formula = R"(L&=vt\\)",
+     .cuando = [](Q q) { return q[M::R] == 0 || q[M::E] == 0; }},
+    {.objetivo = M::L,
+     .valor = [](Q q) { return q[M::E] * q[M::R]; },
+     .sustitucion = {H(M::L), VU(M::E), L(R"(\cpoint)"), VU(M::R), L(R"(\\)")},
+     .formula = R"(L&=θR\\)"},
 };
 
-// Each solver's result label and its formulas, in the order the solver tests them.
-inline constexpr const char* kEtiquetaL = "L&=";
-inline const Rama kL[2] = {
-    {R"(L&=vt\\)", {"L&=", R"(\cdot)", R"(\\)"}},
-    {R"(L&=θR\\)", {"L&=", R"(\cpoint)", R"(\\)"}},
+inline const std::vector<Paso> kE = {
+    {.objetivo = M::E,
+     .valor = [](Q q) { return q[M::W] * q[M::T]; },
+     .sustitucion = {H(M::E), VU(M::W), L(R"(\cpoint)"), VU(M::T), L(R"(\\)")},
+     .formula = R"(θ&=ωt\\)",
+     .cuando = [](Q q) { return q[M::L] == 0 || q[M::R] == 0; }},
+    {.objetivo = M::E,
+     .valor = [](Q q) { return q[M::L] / q[M::R]; },
+     .sustitucion = {H(M::E), L(R"(\frac{)"), VU(M::L), L("}{"), VU(M::R), L(R"(}\\)")},
+     .formula = R"(θ&=\frac{L}{R}\\)"},
 };
 
-inline constexpr const char* kEtiquetaE = "θ&=";
-inline const Rama kE[2] = {
-    {R"(θ&=ωt\\)", {"θ&=", R"(\cpoint)", R"(\\)"}},
-    {R"(θ&=\frac{L}{R}\\)", {R"(θ&=\frac{)", "}{", R"(}\\)"}},
+inline const std::vector<Paso> kW = {
+    {.objetivo = M::W,
+     .valor = [](Q q) { return kDosPi / q[M::TT]; },
+     .sustitucion = {H(M::W), L(R"(\frac{2π}{)"), VU(M::TT), L(R"(}\\)")},
+     .formula = R"(ω&=\frac{2π}{T}\\)",
+     .cuando = [](Q q) { return q[M::TT] != 0; }},
+    {.objetivo = M::W,
+     .valor = [](Q q) { return q[M::F] * kDosPi; },
+     .sustitucion = {H(M::W), L(R"(2π\cdot)"), VU(M::F), L(R"(\\)")},
+     .formula = R"(ω&=2πf\\)",
+     .cuando = [](Q q) { return q[M::F] != 0; }},
+    {.objetivo = M::W,
+     .valor = [](Q q) { return q[M::V] / q[M::R]; },
+     .sustitucion = {H(M::W), L(R"(\frac{)"), VU(M::V), L("}{"), VU(M::R), L(R"(}\\)")},
+     .formula = R"(ω&=\frac{v}{R}\\)",
+     .cuando = [](Q q) { return q[M::V] != 0 && q[M::R] != 0; }},
+    {.objetivo = M::W,
+     .valor = [](Q q) { return q[M::E] / q[M::T]; },
+     .sustitucion = {H(M::W), L(R"(\frac{)"), VU(M::E), L("}{"), VU(M::T), L(R"(}\\)")},
+     .formula = R"(ω&=\frac{θ}{t}\\)"},
 };
 
-inline constexpr const char* kEtiquetaW = "ω&=";
-inline const Rama kW[4] = {
-    {R"(ω&=\frac{2π}{T}\\)", {R"(ω&=\frac{2π}{)", R"(}\\)"}},
-    {R"(ω&=2πf\\)", {R"(ω&=2π\cdot)", R"(\\)"}},
-    {R"(ω&=\frac{v}{R}\\)", {R"(ω&=\frac{)", "}{", R"(}\\)"}},
-    {R"(ω&=\frac{θ}{t}\\)", {R"(ω&=\frac{)", "}{", R"(}\\)"}},
-};
-
-inline constexpr const char* kEtiquetaV = "v&=";
-inline const Rama kV[4] = {
-    {R"(v&=\sqrt[2]{a_c\cdot{R}}\\)", {R"(v&=\sqrt[2]{)", R"(\cdot)", R"(}\\)"}},
-    {R"(v&=ωR\\)", {"v&=", R"(\cdot)", R"(\\)"}},
-    {R"(v&=\frac{2πR}{T}\\)", {R"(v&=\frac{2π\cdot)", "}{", R"(}\\)"}},
-    {R"(v&=\frac{L}{t}\\)", {R"(v&=\frac{)", "}{", R"(}\\)"}},
+inline const std::vector<Paso> kV = {
+    // Centripetal acceleration and radius are shown without their units.
+    {.objetivo = M::V,
+     .valor = [](Q q) { return std::sqrt(q[M::AC] * q[M::R]); },
+     .sustitucion = {H(M::V), L(R"(\sqrt[2]{)"), Val(M::AC), L(R"(\cdot)"), Val(M::R), L(R"(}\\)")},
+     .formula = R"(v&=\sqrt[2]{a_c\cdot{R}}\\)",
+     .cuando = [](Q q) { return q[M::AC] != 0 && q[M::R] != 0; }},
+    {.objetivo = M::V,
+     .valor = [](Q q) { return q[M::W] * q[M::R]; },
+     .sustitucion = {H(M::V), VU(M::W), L(R"(\cdot)"), VU(M::R), L(R"(\\)")},
+     .formula = R"(v&=ωR\\)",
+     .cuando = [](Q q) { return q[M::W] != 0 && q[M::R] != 0; }},
+    {.objetivo = M::V,
+     .valor = [](Q q) { return q[M::R] * kDosPi / q[M::TT]; },
+     .sustitucion = {H(M::V), L(R"(\frac{2π\cdot)"), VU(M::R), L("}{"), VU(M::TT), L(R"(}\\)")},
+     .formula = R"(v&=\frac{2πR}{T}\\)",
+     .cuando = [](Q q) { return q[M::TT] != 0 && q[M::R] != 0; }},
+    {.objetivo = M::V,
+     .valor = [](Q q) { return q[M::L] / q[M::T]; },
+     .sustitucion = {H(M::V), L(R"(\frac{)"), VU(M::L), L("}{"), VU(M::T), L(R"(}\\)")},
+     .formula = R"(v&=\frac{L}{t}\\)"},
 };
 
 // The time, with its own symbol t (T is the period).
-inline constexpr const char* kEtiquetaT = "t&=";
-inline const Rama kT[2] = {
-    {R"(t&=\frac{θ}{ω}\\)", {R"(t&=\frac{)", "}{", R"(}\\)"}},
-    {R"(t&=\frac{L}{v}\\)", {R"(t&=\frac{)", "}{", R"(}\\)"}},
+inline const std::vector<Paso> kT = {
+    {.objetivo = M::T,
+     .valor = [](Q q) { return q[M::E] / q[M::W]; },
+     .sustitucion = {H(M::T), L(R"(\frac{)"), VU(M::E), L("}{"), VU(M::W), L(R"(}\\)")},
+     .formula = R"(t&=\frac{θ}{ω}\\)",
+     .cuando = [](Q q) { return q[M::W] != 0 && q[M::E] != 0; }},
+    {.objetivo = M::T,
+     .valor = [](Q q) { return q[M::L] / q[M::V]; },
+     .sustitucion = {H(M::T), L(R"(\frac{)"), VU(M::L), L("}{"), VU(M::V), L(R"(}\\)")},
+     .formula = R"(t&=\frac{L}{v}\\)"},
 };
 
-inline constexpr const char* kEtiquetaR = "R&=";
-inline const Rama kR[3] = {
-    {R"(R&=\frac{L}{θ}\\)", {R"(R&=\frac{)", "}{", R"(}\\)"}},
-    {R"(R&=\frac{vT}{2π}\\)", {R"(R&=\frac{)", R"(\cdot)", R"(}{2π}\\)"}},
-    {R"(R&=\frac{v}{ω}\\)", {R"(R&=\frac{)", "}{", R"(}\\)"}},
+inline const std::vector<Paso> kR = {
+    {.objetivo = M::R,
+     .valor = [](Q q) { return q[M::L] / q[M::E]; },
+     .sustitucion = {H(M::R), L(R"(\frac{)"), VU(M::L), L("}{"), VU(M::E), L(R"(}\\)")},
+     .formula = R"(R&=\frac{L}{θ}\\)",
+     .cuando = [](Q q) { return q[M::E] != 0 && q[M::L] != 0; }},
+    {.objetivo = M::R,
+     .valor = [](Q q) { return q[M::V] * q[M::TT] / kDosPi; },
+     .sustitucion = {H(M::R), L(R"(\frac{)"), VU(M::V), L(R"(\cdot)"), VU(M::TT), L(R"(}{2π}\\)")},
+     .formula = R"(R&=\frac{vT}{2π}\\)",
+     .cuando = [](Q q) { return q[M::V] != 0 && q[M::TT] != 0; }},
+    {.objetivo = M::R,
+     .valor = [](Q q) { return q[M::V] / q[M::W]; },
+     .sustitucion = {H(M::R), L(R"(\frac{)"), VU(M::V), L("}{"), VU(M::W), L(R"(}\\)")},
+     .formula = R"(R&=\frac{v}{ω}\\)"},
 };
 
 // The period.
-inline constexpr const char* kEtiquetaTT = "T&=";
-inline const Rama kTT[3] = {
-    {R"(T&=\frac{1}{f}\\)", {R"(T&=\frac{1}{)", R"(}\\)"}},
-    {R"(T&=\frac{2πR}{v}\\)", {R"(T&=\frac{2π\cdot)", "}{", R"(}\\)"}},
-    {R"(T&=\frac{2π}{ω}\\)", {R"(T&=\frac{2π}{)", R"(}\\)"}},
+inline const std::vector<Paso> kTT = {
+    {.objetivo = M::TT,
+     .valor = [](Q q) { return 1.0f / q[M::F]; },
+     .sustitucion = {H(M::TT), L(R"(\frac{1}{)"), VU(M::F), L(R"(}\\)")},
+     .formula = R"(T&=\frac{1}{f}\\)",
+     .cuando = [](Q q) { return q[M::F] != 0; }},
+    {.objetivo = M::TT,
+     .valor = [](Q q) { return q[M::R] * kDosPi / q[M::V]; },
+     .sustitucion = {H(M::TT), L(R"(\frac{2π\cdot)"), VU(M::R), L("}{"), VU(M::V), L(R"(}\\)")},
+     .formula = R"(T&=\frac{2πR}{v}\\)",
+     .cuando = [](Q q) { return q[M::R] != 0 && q[M::V] != 0; }},
+    {.objetivo = M::TT,
+     .valor = [](Q q) { return kDosPi / q[M::W]; },
+     .sustitucion = {H(M::TT), L(R"(\frac{2π}{)"), VU(M::W), L(R"(}\\)")},
+     .formula = R"(T&=\frac{2π}{ω}\\)"},
 };
 
-inline constexpr const char* kEtiquetaF = "f&=";
-inline const Rama kF[2] = {
-    {R"(f&=\frac{1}{T}\\)", {R"(f&=\frac{1}{)", R"(}\\)"}},
-    {R"(f&=\frac{ω}{2π})", {R"(f&=\frac{)", R"(}{2π}\\)"}},
+// The frequency from the period is kept whole: it is a small number that two decimals
+// would wipe out.
+inline const std::vector<Paso> kF = {
+    {.objetivo = M::F,
+     .valor = [](Q q) { return 1.0f / q[M::TT]; },
+     .sustitucion = {H(M::F), L(R"(\frac{1}{)"), VU(M::TT), L(R"(}\\)")},
+     .formula = R"(f&=\frac{1}{T}\\)",
+     .exacto = true,
+     .cuando = [](Q q) { return q[M::TT] != 0; }},
+    {.objetivo = M::F,
+     .valor = [](Q q) { return q[M::W] / kDosPi; },
+     .sustitucion = {H(M::F), L(R"(\frac{)"), VU(M::W), L(R"(}{2π}\\)")},
+     .formula = R"(f&=\frac{ω}{2π})"},
 };
 
-inline constexpr const char* kEtiquetaAC = "a_c&=";
-inline const Rama kAC[2] = {
-    {R"(a_c&=\frac{v²}{R}\\)", {R"(a_c&=\frac{()", ")²}{", R"(}\\)"}},
-    {R"(a_c&=ω²R\\)", {"a_c&=(", R"()²\cdot)", R"(\\)"}},
+inline const std::vector<Paso> kAC = {
+    {.objetivo = M::AC,
+     .valor = [](Q q) { return q[M::V] * q[M::V] / q[M::R]; },
+     .sustitucion = {H(M::AC), L(R"(\frac{()"), VU(M::V), L(")²}{"), VU(M::R), L(R"(}\\)")},
+     .formula = R"(a_c&=\frac{v²}{R}\\)",
+     .cuando = [](Q q) { return q[M::W] == 0; }},
+    {.objetivo = M::AC,
+     .valor = [](Q q) { return q[M::W] * q[M::W] * q[M::R]; },
+     .sustitucion = {H(M::AC), L("("), VU(M::W), L(R"()²\cdot)"), VU(M::R), L(R"(\\)")},
+     .formula = R"(a_c&=ω²R\\)"},
 };
 
 // The conversion chains (count, then result) and their result lines (result).

@@ -40,7 +40,8 @@ std::string Escribir(const std::vector<Pieza>& piezas, const Magnitudes& m, cons
 }
 
 std::string Escritor::Resolver(const Paso& paso, const char* formula) const {
-  float& objetivo = magnitudes_.Ref(paso.objetivo);
+  const int q = paso.objetivo.indice;
+  float& objetivo = magnitudes_.Ref(q);
   if (const char* linea = formula ? formula : paso.formula) PasoPaso_ += linea;
   const float valor = paso.valor(magnitudes_);
   objetivo = paso.exacto ? valor : Convertidor::EliminarDecimal(valor);
@@ -51,7 +52,7 @@ std::string Escritor::Resolver(const Paso& paso, const char* formula) const {
     objetivo = Convertidor::EliminarDecimal(std::sqrt(objetivo));
   }
   const std::string resultado = paso.resultado.empty()
-                                    ? Linea({H(paso.objetivo), VU(paso.objetivo), L(R"(\\)")})
+                                    ? Linea({H(q), VU(q), L(R"(\\)")})
                                     : Linea(paso.resultado);
   PasoPaso_ += resultado;
   if (!paso.soloDerivacion) Resultado_ += resultado;

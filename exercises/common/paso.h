@@ -11,8 +11,16 @@
 
 namespace velmora {
 
+// A quantity by the number of its class's enum, whichever enum that is.
+struct Cual {
+  constexpr Cual() = default;
+  template <class Q>
+  constexpr Cual(Q q) : indice(static_cast<int>(q)) {}  // NOLINT: any quantity enum converts
+  int indice = 0;
+};
+
 struct Paso {
-  int objetivo;  // the quantity solved
+  Cual objetivo;  // the quantity solved
   // Its value, formed in single precision in the order the formula writes it.
   float (*valor)(const Magnitudes&);
   std::vector<Pieza> sustitucion;
@@ -29,12 +37,6 @@ struct Paso {
   // Among a solver's steps, the first whose test holds is taken; none: always.
   bool (*cuando)(const Magnitudes&) = nullptr;
 };
-
-// A step naming its target by the class's own enum.
-template <class Q>
-constexpr int Objetivo(Q q) {
-  return static_cast<int>(q);
-}
 
 class Escritor {
  public:
