@@ -10,10 +10,11 @@
 namespace velmora {
 
 struct Pieza {
-  enum class Tipo { Texto, Valor, Unidad, ValorUnidad, Cabeza, CabezaCuadrado };
+  enum class Tipo { Texto, Valor, Unidad, ValorUnidad, Cabeza, CabezaCuadrado, Calculo };
   Tipo tipo;
   const char* texto = "";
   int magnitud = 0;
+  float (*calculo)(const Magnitudes&) = nullptr;
 };
 
 inline Pieza L(const char* texto) { return {Pieza::Tipo::Texto, texto, 0}; }
@@ -41,6 +42,10 @@ template <class Q>
 Pieza H2(Q q) {
   return {Pieza::Tipo::CabezaCuadrado, "", static_cast<int>(q)};
 }
+
+// A number the line computes from the quantities, shown by the number display as it comes
+// out (a sine factor, a doubled angle), stored nowhere.
+inline Pieza Num(float (*calculo)(const Magnitudes&)) { return {Pieza::Tipo::Calculo, "", 0, calculo}; }
 
 // The heads of a class's lines: each quantity's symbol (by its number), the symbol of its
 // square where a line solves one, and the relation mark (" &= " or "&=").

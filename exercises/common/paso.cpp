@@ -34,6 +34,7 @@ std::string Escribir(const std::vector<Pieza>& piezas, const Magnitudes& m, cons
       case Pieza::Tipo::CabezaCuadrado:
         s += std::string(simbolo(cabezas.cuadrado, p.magnitud)) + cabezas.relacion;
         break;
+      case Pieza::Tipo::Calculo: s += numbers::ToText(p.calculo(m)); break;
     }
   }
   return s;

@@ -29,7 +29,10 @@ std::optional<PartesVelocidad> Partes(const MaybeText& vu) {
 
 }  // namespace
 
-MRU::MRU(services::Services& services) : EjercicioBase(services) {}
+MRU::MRU(services::Services& services)
+    : EjercicioBase(services),
+      magnitudes_{{&e, &eu}, {&v, &vu}, {&t, &tu}},
+      escritor_(magnitudes_, mru::kCabezas, PasoPaso, Resultado) {}
 
 void MRU::Plantear(int variante) {
   const Planteo p(services().random, conv, mru::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);
@@ -91,11 +94,7 @@ void MRU::ResolverE() {
     if (tu != partes->tiempo) Convertir(t, tu, partes->tiempo);
     eu = partes->distancia;
   }
-  PasoPaso += mru::kFormulaE;
-  e = v * t;
-  e = conv.EliminarDecimal(e);
-  PasoPaso += Componer(mru::kSustitucionE, {ToText(v), Shown(vu), ToText(t), Shown(tu)});
-  Escribir(mru::kSimboloE, e, eu);
+  Resolver(mru::kE);
 }
 
 void MRU::ResolverV() {
@@ -108,11 +107,7 @@ void MRU::ResolverV() {
   } else {
     vu = Shown(eu) + mru::kSeparadorUnidad + Shown(tu);
   }
-  PasoPaso += mru::kFormulaV;
-  v = e / t;
-  v = conv.EliminarDecimal(v);
-  PasoPaso += Componer(mru::kSustitucionV, {ToText(e), Shown(eu), ToText(t), Shown(tu)});
-  Escribir(mru::kSimboloV, v, vu);
+  Resolver(mru::kV);
 }
 
 void MRU::ResolverT() {
@@ -121,11 +116,7 @@ void MRU::ResolverT() {
     if (eu != partes->distancia) Convertir(e, eu, partes->distancia);
     tu = partes->tiempo;
   }
-  PasoPaso += mru::kFormulaT;
-  t = e / v;
-  t = conv.EliminarDecimal(t);
-  PasoPaso += Componer(mru::kSustitucionT, {ToText(e), Shown(eu), ToText(v), Shown(vu)});
-  Escribir(mru::kSimboloT, t, tu);
+  Resolver(mru::kT);
 }
 
 void MRU::Convertir(float& x, MaybeText& unidad, const MaybeText& hacia) {
@@ -134,11 +125,11 @@ void MRU::Convertir(float& x, MaybeText& unidad, const MaybeText& hacia) {
   PasoPaso += Shown(conv.UltimoPasoPaso);
 }
 
-// The result line closes the derivation without a break; the screen gets it without "&".
-void MRU::Escribir(const char* simbolo, float valor, const MaybeText& unidad) {
-  const std::string valorUnidad = ToText(valor) + Shown(unidad);
-  PasoPaso += simbolo + std::string(mru::kRelacion) + valorUnidad;
-  Protocolo::Enviar(*this, &Organizador::RecibirResultado, simbolo + std::string(mru::kIgual) + valorUnidad);
+// The screen gets the result line without "&".
+void MRU::Resolver(const Paso& paso) {
+  escritor_.Resolver(paso);
+  const int q = paso.objetivo.indice;
+  Protocolo::Enviar(*this, &Organizador::RecibirResultado, Escribir({H(q), VU(q)}, magnitudes_, mru::kCabezasResultado));
 }
 
 namespace {

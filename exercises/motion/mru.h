@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "exercises/common/paso.h"
 #include "exercises/motion/mru_texts.h"
 #include "shell/frame/ejercicio_base.h"
 
@@ -25,8 +26,8 @@ class MRU : public EjercicioBase<MRU> {
   void Plantear(int variante);
   // x := x in unit `hacia`, its unit becomes `hacia`, the conversion line joins the derivation.
   void Convertir(float& x, MaybeText& unidad, const MaybeText& hacia);
-  // The result line of the derivation, and the result sent to the screen.
-  void Escribir(const char* simbolo, float valor, const MaybeText& unidad);
+  // The solver's step, and its result sent to the screen.
+  void Resolver(const Paso& paso);
 
   float e = 0;
   MaybeText eu;
@@ -35,6 +36,8 @@ class MRU : public EjercicioBase<MRU> {
   float t = 0;
   MaybeText tu;
   int r = 0;  // the last variant drawn
+  Magnitudes magnitudes_;
+  Escritor escritor_;
 
  public:
   static constexpr Opciones<MRU> kOpciones{

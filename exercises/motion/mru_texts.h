@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exercises/common/compose.h"
+#include "exercises/common/paso.h"
 #include "shell/frame/exercise_registry.h"
 
 namespace velmora::mru {
@@ -53,18 +54,35 @@ inline const std::vector<const char*> kDatosSinV = {"e = ", "", R"(\\t = )", "",
 inline const std::vector<const char*> kDatosSinT = {"e = ", "", R"(\\v = )", "", R"(\\t = ?)"};
 inline const std::vector<const char*> kDatosSinE = {"v = ", "", R"(\\t = )", "", R"(\\e = ?)"};
 
-// The solvers' lines: formula, substituted fragments, result heads.
-inline constexpr const char* kFormulaE = R"(e&=v\cdot{t}\\)";
-inline constexpr const char* kFormulaV = R"(v&=\frac{e}{t}\\)";
-inline constexpr const char* kFormulaT = R"(t&=\frac{e}{v}\\)";
-inline const std::vector<const char*> kSustitucionE = {"e&=", "", R"(\cpoint)", "", R"(\\)"};
-inline const std::vector<const char*> kSustitucionV = {R"(v&=\frac{)", "", "}{", "", R"(}\\)"};
-inline const std::vector<const char*> kSustitucionT = {R"(t&=\frac{)", "", "}{", "", R"(}\\)"};
-inline constexpr const char* kSimboloE = "e";
-inline constexpr const char* kSimboloV = "v";
-inline constexpr const char* kSimboloT = "t";
-inline constexpr const char* kRelacion = "&=";  // in the derivation
-inline constexpr const char* kIgual = "=";      // in the result sent
+// The quantities, numbered as the class binds them.
+enum class M : int { E, V, T };
+
+// The heads in the derivation and in the result sent to the screen.
+inline const Cabezas kCabezas{.simbolo = {"e", "v", "t"}, .relacion = "&="};
+inline const Cabezas kCabezasResultado{.simbolo = {"e", "v", "t"}, .relacion = "="};
+
+using Q = const Magnitudes&;
+
+// The solvers' steps; the result line closes the derivation without a break.
+inline const Paso kE{.objetivo = M::E,
+                     .valor = [](Q q) { return q[M::V] * q[M::T]; },
+                     .sustitucion = {H(M::E), VU(M::V), L(R"(\cpoint)"), VU(M::T), L(R"(\\)")},
+                     .formula = R"(e&=v\cdot{t}\\)",
+                     .resultado = {H(M::E), VU(M::E)},
+                     .soloDerivacion = true};
+inline const Paso kV{.objetivo = M::V,
+                     .valor = [](Q q) { return q[M::E] / q[M::T]; },
+                     .sustitucion = {H(M::V), L(R"(\frac{)"), VU(M::E), L("}{"), VU(M::T), L(R"(}\\)")},
+                     .formula = R"(v&=\frac{e}{t}\\)",
+                     .resultado = {H(M::V), VU(M::V)},
+                     .soloDerivacion = true};
+inline const Paso kT{.objetivo = M::T,
+                     .valor = [](Q q) { return q[M::E] / q[M::V]; },
+                     .sustitucion = {H(M::T), L(R"(\frac{)"), VU(M::E), L("}{"), VU(M::V), L(R"(}\\)")},
+                     .formula = R"(t&=\frac{e}{v}\\)",
+                     .resultado = {H(M::T), VU(M::T)},
+                     .soloDerivacion = true};
+
 // A speed unit is a distance unit, this separator and a time unit.
 inline constexpr char kSeparadorUnidad = '/';
 

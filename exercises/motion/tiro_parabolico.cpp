@@ -16,6 +16,10 @@ using numbers::ToText;
 
 TiroParabolico::TiroParabolico(services::Services& services)
     : EjercicioBase(services),
+      magnitudes_{{&d, &du},     {&h, &hu},    {&ho, &hu},  {&vfy, &vfu},    {&voy, &vou},
+                  {&g, &gu},     {&t, &tu},    {&tv, &tu},  {&xmax, &du},    {&hmax, &hu},
+                  {&v, &vou},    {&vox, &vou}, {&vf, &vfu}, {&a, &au},       {&alcance, &du}},
+      escritor_(magnitudes_, tiro::kCabezas, PasoPaso, Resultado),
       resolvedor(tiro::copia::kCopia, {{&h, &vfy, &voy, &g, &t, &ho},
                                        {&hu, &vfu, &vou, &gu, &tu, &hu},
                                        &PasoPaso,
@@ -125,27 +129,32 @@ void TiroParabolico::PasoInicial() {
   PasoPaso += kSeparadorConBlanco;
 }
 
+const std::array<Solver<TiroParabolico>, 20> TiroParabolico::kSolvers{{
+    {"t2", &TiroParabolico::ResolverT2},
+    {"altura", &TiroParabolico::Veredicto},
+    {"tb", &TiroParabolico::ResolverTb},
+    {"ao", &TiroParabolico::ResolverAo},
+    {"ts", &TiroParabolico::ResolverTs, tiro::kSimboloTv},
+    {"af", &TiroParabolico::ResolverAf},
+    {"tv", &TiroParabolico::ResolverTv, tiro::kSimboloTv},
+    {"vf", &TiroParabolico::ResolverVf},
+    {"vfy2", &TiroParabolico::ResolverVfy2},
+    {"vox", &TiroParabolico::ResolverVox, tiro::kSimboloVox},
+    {"voy", &TiroParabolico::ResolverVoy, tiro::kSimboloVoy},
+    {"vfy", &TiroParabolico::ResolverVfy, tiro::kSimboloVfy},
+    {"hmax", &TiroParabolico::ResolverHM, tiro::kSimboloHmax},
+    {"xmax", &TiroParabolico::ResolverXmax, tiro::kSimboloXmax},
+    {"d", &TiroParabolico::ResolverD},
+    {"g", &TiroParabolico::ResolverG},
+    {"h", &TiroParabolico::ResolverH},
+    {"t", &TiroParabolico::ResolverT},
+    {"v", &TiroParabolico::ResolverV},
+    {"hmax2", &TiroParabolico::ResolverHM2, tiro::kSimboloHmax},
+}};
+
+// The codes solved with a hint get the second code as theirs.
 void TiroParabolico::ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2) {
-  if (Is(faltante, "t2")) ResolverT2();
-  else if (Is(faltante, "altura")) Veredicto();
-  else if (Is(faltante, "tb")) ResolverTb();
-  else if (Is(faltante, "ao")) ResolverAo();
-  else if (Is(faltante, "ts")) ResolverTs();
-  else if (Is(faltante, "af")) ResolverAf();
-  else if (Is(faltante, "tv")) ResolverTv();
-  else if (Is(faltante, "vf")) ResolverVf();
-  else if (Is(faltante, "vfy2")) ResolverVfy2();
-  else if (Is(faltante, "vox")) ResolverVox();
-  else if (Is(faltante, "voy")) ResolverVoy(faltante2);
-  else if (Is(faltante, "vfy")) ResolverVfy(faltante2);
-  else if (Is(faltante, "hmax")) ResolverHM();
-  else if (Is(faltante, "xmax")) ResolverXmax();
-  else if (Is(faltante, "d")) ResolverD();
-  else if (Is(faltante, "g")) ResolverG(faltante2);
-  else if (Is(faltante, "h")) ResolverH(faltante2);
-  else if (Is(faltante, "t")) ResolverT(faltante2);
-  else if (Is(faltante, "v")) ResolverV();
-  else if (Is(faltante, "hmax2")) ResolverHM2();
+  Resolver(*this, kSolvers, faltante, faltante2);
 }
 
 void TiroParabolico::CambiarValor(const MaybeText& cambio, float cambiovalor) {
@@ -156,13 +165,9 @@ void TiroParabolico::CambiarValor(const MaybeText& cambio, float cambiovalor) {
   else if (Is(cambio, "t")) t = cambiovalor;
 }
 
+// Codes without a symbol of their own show as themselves.
 MaybeText TiroParabolico::EscribirIncognita(const MaybeText& incognita) const {
-  if (Is(incognita, "ts") || Is(incognita, "tv")) return std::string(tiro::kSimboloTv);
-  if (Is(incognita, "hmax") || Is(incognita, "hmax2")) return std::string(tiro::kSimboloHmax);
-  if (Is(incognita, "xmax")) return std::string(tiro::kSimboloXmax);
-  if (Is(incognita, "voy")) return std::string(tiro::kSimboloVoy);
-  if (Is(incognita, "vox")) return std::string(tiro::kSimboloVox);
-  if (Is(incognita, "vfy")) return std::string(tiro::kSimboloVfy);
+  if (MaybeText simbolo = Simbolo(kSolvers, incognita)) return simbolo;
   return incognita;
 }
 

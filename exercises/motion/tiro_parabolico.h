@@ -4,9 +4,12 @@
 // solves up to three sought quantities in three passes; the thrown bottle ends with a
 // verdict. Gravity g is stored as its magnitude and acts downward in every line.
 
+#include <array>
 #include <string>
 
 #include "exercises/common/resolvedor_acelerado.h"
+#include "exercises/common/paso.h"
+#include "exercises/common/solvers.h"
 #include "exercises/motion/tiro_parabolico_texts.h"
 #include "shell/frame/ejercicio_base.h"
 
@@ -23,9 +26,6 @@ struct Veredicto {
 // Does the bottle, at height `h` when it reaches the person, hit someone `altura` tall?
 // Over them, on the ground first, or a hit; `idioma` other than 0 and 1 gives "Error".
 Veredicto Juzgar(float h, float altura, int idioma);
-
-// The lines of one of the class's own operations, as fragments around the values.
-struct Lineas;
 
 }  // namespace tiro
 
@@ -72,15 +72,8 @@ class TiroParabolico : public EjercicioBase<TiroParabolico> {
   void Plantear(int variante);
   void PasoInicial();
   void Veredicto();
-  // The common sequence: formula line, value truncated into its field, substituted line
-  // (for a square form the root line of the truncated square, then the truncated root),
-  // result line to the derivation and to the result.
-  void Paso(const tiro::Lineas& lineas, float& campo, float valor, const std::string& sustitucion,
-            const MaybeText& unidad);
-  // The time to the top with the vertical speed there taken as 0: formula, value,
-  // substituted line and the time shown without its unit.
-  void Subida(const tiro::Lineas& lineas);
-  std::string ConUnidad(float valor, const MaybeText& unidad) const;
+  // The class's own codes, their solvers and display symbols.
+  static const std::array<Solver<TiroParabolico>, 20> kSolvers;
 
 
   float d = 0;
@@ -108,6 +101,9 @@ class TiroParabolico : public EjercicioBase<TiroParabolico> {
   // The angle's unit, written after its value in the data block.
   MaybeText au = std::string("°");
 
+  float alcance = 0;  // the range written by ResolverR, shown only
+  Magnitudes magnitudes_;
+  Escritor escritor_;
   acelerado::ResolvedorAcelerado resolvedor;
 
  public:

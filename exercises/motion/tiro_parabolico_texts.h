@@ -7,6 +7,8 @@
 
 #include "exercises/common/resolvedor_acelerado.h"
 #include "exercises/common/compose.h"
+#include "exercises/common/paso.h"
+#include "shell/frame/convertidor.h"
 #include "shell/frame/exercise_registry.h"
 
 namespace velmora::tiro {
@@ -115,64 +117,141 @@ inline const FrasesVeredicto kVeredictoEn{
 };
 inline constexpr const char* kError = "Error";
 
-// The lines of one of the class's own operations. Each line is its fragments with the
-// values between them.
-struct Lineas {
-  const char* formula;
-  std::vector<const char*> sustitucion;
-  std::vector<const char*> resultado;  // around the value and its unit
-  std::vector<const char*> raiz = {};  // square forms: the line of the truncated square
-  std::vector<const char*> segunda = {};  // a second substituted line
+// The quantities of the projectile's own operations, numbered as the class binds them.
+enum class M : int { D, H, Ho, Vfy, Voy, G, T, Tv, Xmax, Hmax, V, Vox, Vf, A, Alcance };
+
+inline const Cabezas kCabezas{.simbolo = {"d", "h", "h_o", "v_{fy}", "v_{oy}", "g", "t", "t_v", "x_{max}", "h_{max}",
+                                          "v", "v_{ox}", "v_f", "α", "R"},
+                              .relacion = "&="};
+
+using Q = const Magnitudes&;
+
+// Launch-speed components, angle from the horizontal ("h") or from the vertical ("v"); the
+// launch speed carries no unit here and the sine and cosine are shown untruncated.
+inline const Paso kVoySen{.objetivo = M::Voy,
+                          .valor = [](Q q) { return q[M::V] * Convertidor::Sen(q[M::A]); },
+                          .sustitucion = {H(M::Voy), Val(M::V), L(R"(\cdot)"),
+                                          Num([](Q q) { return Convertidor::Sen(q[M::A]); }), L(R"(\\)")},
+                          .formula = R"(v_{oy}&=v\cdot{sen(α)}\\)"};
+inline const Paso kVoyCos{.objetivo = M::Voy,
+                          .valor = [](Q q) { return q[M::V] * Convertidor::Cos(q[M::A]); },
+                          .sustitucion = {H(M::Voy), Val(M::V), L(R"(\cdot)"),
+                                          Num([](Q q) { return Convertidor::Cos(q[M::A]); }), L(R"(\\)")},
+                          .formula = R"(v_{oy}&=v\cdot{cos(α)}\\)"};
+inline const Paso kVoxCos{.objetivo = M::Vox,
+                          .valor = [](Q q) { return q[M::V] * Convertidor::Cos(q[M::A]); },
+                          .sustitucion = {H(M::Vox), Val(M::V), L(R"(\cdot)"),
+                                          Num([](Q q) { return Convertidor::Cos(q[M::A]); }), L(R"(\\)")},
+                          .formula = R"(v_{ox}&=v\cdot{cos(α)}\\)"};
+inline const Paso kVoxSen{.objetivo = M::Vox,
+                          .valor = [](Q q) { return q[M::V] * Convertidor::Sen(q[M::A]); },
+                          .sustitucion = {H(M::Vox), Val(M::V), L(R"(\cdot)"),
+                                          Num([](Q q) { return Convertidor::Sen(q[M::A]); }), L(R"(\\)")},
+                          .formula = R"(v_{ox}&=v\cdot{sen(α)}\\)"};
+inline const Paso kVoxDt{.objetivo = M::Vox,
+                         .valor = [](Q q) { return q[M::D] / q[M::T]; },
+                         .sustitucion = {H(M::Vox), L(R"(\frac{)"), VU(M::D), L("}{"), VU(M::T), L(R"(}\\)")},
+                         .formula = R"(v_{ox}&=\frac{d}{t}\\)"};
+
+inline const Paso kHM{.objetivo = M::Hmax,
+                      .valor = [](Q q) { return q[M::Ho] + (q[M::Voy] * q[M::Voy]) / (2.0f * q[M::G]); },
+                      .sustitucion = {H(M::Hmax), VU(M::Ho), L(R"(+\frac{()"), VU(M::Voy), L(R"()^2}{2\cdot)"),
+                                      VU(M::G), L(R"(}\\)")},
+                      .formula = R"(h_{max}&=h_o+\frac{(v_{oy})²}{2g}\\)"};
+// The final vertical speed is 0 only at the top, so the mean-speed height runs over the
+// rise: half the time of flight that the time solver left in t.
+inline const Paso kHM2{.objetivo = M::Hmax,
+                       .valor = [](Q q) { return q[M::Voy] / 2.0f * (q[M::T] / 2.0f); },
+                       .sustitucion = {H(M::Hmax), L(R"(\frac{0)"), Uni(M::Vfy), L(" + "), VU(M::Voy),
+                                       L(R"(}{2}\cdot)"), Num([](Q q) { return q[M::T] / 2.0f; }), Uni(M::T),
+                                       L(R"(\\)")},
+                       .formula = R"(h_{max}&=\frac{v_{fy} + v_{oy}}{2}\cdot{t}\\)"};
+// Level ground: x_max = v²·sin 2α / g; the second line shows v² and 2α as computed.
+inline const Paso kXmax{.objetivo = M::Xmax,
+                        .valor = [](Q q) { return (q[M::V] * q[M::V]) * Convertidor::Sen(q[M::A] + q[M::A]) / q[M::G]; },
+                        .sustitucion = {H(M::Xmax), L(R"(\frac{)"), Val(M::V), L(R"(²sen(2\cdot)"), Val(M::A), L(")}{"),
+                                        VU(M::G), L(R"(}\\)"), H(M::Xmax), L(R"(\frac{)"),
+                                        Num([](Q q) { return q[M::V] * q[M::V]; }), L("sen("),
+                                        Num([](Q q) { return q[M::A] + q[M::A]; }), L(")}{"), VU(M::G), L(R"(}\\)")},
+                        .formula = R"(x_{max}&=\frac{v²sen(2θ)}{g}\\)"};
+// The time of flight goes to t, where the next passes read it.
+inline const Paso kTv{.objetivo = M::T,
+                      .valor = [](Q q) { return (2.0f * q[M::Voy]) / q[M::G]; },
+                      .sustitucion = {H(M::Tv), L(R"(\frac{2\cdot{)"), VU(M::Voy), L("}}{"), VU(M::G), L(R"(}\\)")},
+                      .formula = R"(t_v&=\frac{2\cdot{v_{oy}}}{g}\\)",
+                      .resultado = {H(M::Tv), VU(M::T), L(R"(\\)")}};
+// The time to the top with the vertical speed there taken as 0, shown without its unit
+// (the "t_s" and "t_b" lines), and the time of flight, twice it, kept whole.
+inline const Paso kTs{.objetivo = M::T,
+                      .valor = [](Q q) { return (0.0f - q[M::Voy]) / -q[M::G]; },
+                      .sustitucion = {L(R"(t_s&=\frac{0m/s²-{)"), VU(M::Voy), L("}}{-"), VU(M::G), L(R"(}\\)")},
+                      .formula = R"(t_s&=\frac{v_{fy}-{v_{oy}}}{-g}\\)",
+                      .resultado = {L("t_s&="), Val(M::T), L(R"(\\)")},
+                      .soloDerivacion = true};
+inline const Paso kTsVuelo{.objetivo = M::T,
+                           .valor = [](Q q) { return 2.0f * q[M::T]; },
+                           .sustitucion = {},
+                           .formula = R"(t_v&=t_s\cdot{2}\\)",
+                           .exacto = true,
+                           .resultado = {H(M::Tv), VU(M::T), L(R"(\\)")}};
+inline const Paso kTb{.objetivo = M::T,
+                      .valor = [](Q q) { return (0.0f - q[M::Voy]) / -q[M::G]; },
+                      .sustitucion = {L(R"(t_b&=\frac{0m/s²-{)"), VU(M::Voy), L("}}{-"), VU(M::G), L(R"(}\\)")},
+                      .formula = R"(t_b&=\frac{v_{fy}-{v_{oy}}}{-g}\\)",
+                      .resultado = {L("t_b&="), Val(M::T), L(R"(\\)")},
+                      .soloDerivacion = true};
+// Only the result gets the time to the top with its unit.
+inline const std::vector<Pieza> kTbResultado = {L("t_b&="), VU(M::T), L(R"(\\)")};
+inline const Paso kT2{.objetivo = M::T,
+                      .valor = [](Q q) { return q[M::D] / q[M::Vox]; },
+                      .sustitucion = {H(M::T), L(R"(\frac{)"), VU(M::D), L("}{"), VU(M::Vox), L(R"(}\\)")},
+                      .formula = R"(t&=\frac{d}{v_{ox}}\\)"};
+inline const Paso kD{.objetivo = M::D,
+                     .valor = [](Q q) { return q[M::Vox] * q[M::T]; },
+                     .sustitucion = {H(M::D), VU(M::Vox), L(R"(\cpoint)"), VU(M::T), L(R"(\\)")},
+                     .formula = R"(d&=v_{ox}\cdot{t}\\)"};
+// The fall from the greatest height: v_fy² = v_oy² + 2g·h_max, then its root.
+inline const Paso kVfy2{.objetivo = M::Vfy,
+                        .valor = [](Q q) { return q[M::Voy] * q[M::Voy] + (2.0f * q[M::G]) * q[M::Hmax]; },
+                        .sustitucion = {L("v_{fy}^2&=("), VU(M::Voy), L(R"()^2+2\cdot)"), VU(M::G), L(R"(\cdot)"),
+                                        VU(M::Hmax), L(R"(\\)")},
+                        .raiz = {L(R"(\\v_{fy}&=\sqrt[2]{)"), VU(M::Vfy), L(R"(}\\)")},
+                        .formula = R"(v_{fy}^2&=v_{oy}^2+2gh\\)"};
+// One truncation, of the root; a falling vertical speed is negative: squared, it stands
+// in brackets.
+inline const std::vector<Paso> kVf = {
+    {.objetivo = M::Vf,
+     .valor = [](Q q) { return std::sqrt(q[M::Vox] * q[M::Vox] + q[M::Vfy] * q[M::Vfy]); },
+     .sustitucion = {H(M::Vf), L(R"(\sqrt[2]{)"), Val(M::Vox), L("^2 + "), L("("), Val(M::Vfy), L(")"),
+                     L(R"(^2}\\)")},
+     .formula = R"(v_f&=\sqrt[2]{v_{fx}^2 + v_{fy}^2}\\)",
+     .cuando = [](Q q) { return q[M::Vfy] < 0.0f; }},
+    {.objetivo = M::Vf,
+     .valor = [](Q q) { return std::sqrt(q[M::Vox] * q[M::Vox] + q[M::Vfy] * q[M::Vfy]); },
+     .sustitucion = {H(M::Vf), L(R"(\sqrt[2]{)"), Val(M::Vox), L("^2 + "), Val(M::Vfy), L(R"(^2}\\)")},
+     .formula = R"(v_f&=\sqrt[2]{v_{fx}^2 + v_{fy}^2}\\)"},
 };
-
-inline constexpr const char* kFin = R"(\\)";
-
-// Launch-speed components, angle from the horizontal ("h") or from the vertical ("v").
-inline const Lineas kVoySen{R"(v_{oy}&=v\cdot{sen(α)}\\)", {"v_{oy}&=", R"(\cdot)", kFin}, {"v_{oy}&=", kFin}};
-inline const Lineas kVoyCos{R"(v_{oy}&=v\cdot{cos(α)}\\)", {"v_{oy}&=", R"(\cdot)", kFin}, {"v_{oy}&=", kFin}};
-inline const Lineas kVoxCos{R"(v_{ox}&=v\cdot{cos(α)}\\)", {"v_{ox}&=", R"(\cdot)", kFin}, {"v_{ox}&=", kFin}};
-inline const Lineas kVoxSen{R"(v_{ox}&=v\cdot{sen(α)}\\)", {"v_{ox}&=", R"(\cdot)", kFin}, {"v_{ox}&=", kFin}};
-inline const Lineas kVoxDt{R"(v_{ox}&=\frac{d}{t}\\)", {R"(v_{ox}&=\frac{)", "}{", R"(}\\)"}, {"v_{ox}&=", kFin}};
-
-inline const Lineas kHM{R"(h_{max}&=h_o+\frac{(v_{oy})²}{2g}\\)",
-                        {"h_{max}&=", R"(+\frac{()", R"()^2}{2\cdot)", R"(}\\)"},
-                        {"h_{max}&=", kFin}};
-inline const Lineas kHM2{R"(h_{max}&=\frac{v_{fy} + v_{oy}}{2}\cdot{t}\\)",
-                         {R"(h_{max}&=\frac{0)", " + ", R"(}{2}\cdot)", kFin},
-                         {"h_{max}&=", kFin}};
-inline const Lineas kXmax{R"(x_{max}&=\frac{v²sen(2θ)}{g}\\)",
-                          {R"(x_{max}&=\frac{)", R"(²sen(2\cdot)", ")}{", R"(}\\)"},
-                          {"x_{max}&=", kFin},
-                          {},
-                          {R"(x_{max}&=\frac{)", "sen(", ")}{", R"(}\\)"}};
-inline const Lineas kTv{R"(t_v&=\frac{2\cdot{v_{oy}}}{g}\\)", {R"(t_v&=\frac{2\cdot{)", "}}{", R"(}\\)"}, {"t_v&=", kFin}};
-// The time to the top (the "t_s" lines) and the time of flight, twice it.
-inline const Lineas kTs{R"(t_s&=\frac{v_{fy}-{v_{oy}}}{-g}\\)",
-                        {R"(t_s&=\frac{0m/s²-{)", "}}{-", R"(}\\)"},
-                        {"t_s&=", kFin}};
-inline const Lineas kTsVuelo{R"(t_v&=t_s\cdot{2}\\)", {}, {"t_v&=", kFin}};
-inline const Lineas kTb{R"(t_b&=\frac{v_{fy}-{v_{oy}}}{-g}\\)",
-                        {R"(t_b&=\frac{0m/s²-{)", "}}{-", R"(}\\)"},
-                        {"t_b&=", kFin}};
-inline const Lineas kT2{R"(t&=\frac{d}{v_{ox}}\\)", {R"(t&=\frac{)", "}{", R"(}\\)"}, {"t&=", kFin}};
-inline const Lineas kD{R"(d&=v_{ox}\cdot{t}\\)", {"d&=", R"(\cpoint)", kFin}, {"d&=", kFin}};
-inline const Lineas kVfy2{R"(v_{fy}^2&=v_{oy}^2+2gh\\)",
-                          {"v_{fy}^2&=(", R"()^2+2\cdot)", R"(\cdot)", kFin},
-                          {"v_{fy}&=", kFin},
-                          {R"(\\v_{fy}&=\sqrt[2]{)", R"(}\\)"}};
-// A falling vertical speed is negative: squared, it stands in brackets.
-inline constexpr const char* kAbreBase = "(";
-inline constexpr const char* kCierraBase = ")";
-inline const Lineas kVf{R"(v_f&=\sqrt[2]{v_{fx}^2 + v_{fy}^2}\\)",
-                        {R"(v_f&=\sqrt[2]{)", "^2 + ", R"(^2}\\)"},
-                        {"v_f&=", kFin}};
-inline const Lineas kV{R"(v&=\frac{d}{t}\\)", {R"(v&=\frac{)", "}{", R"(}\\)"}, {"v&=", kFin}};
+inline const Paso kV{.objetivo = M::V,
+                     .valor = [](Q q) { return q[M::D] / q[M::T]; },
+                     .sustitucion = {H(M::V), L(R"(\frac{)"), VU(M::D), L("}{"), VU(M::T), L(R"(}\\)")},
+                     .formula = R"(v&=\frac{d}{t}\\)"};
 // The angle lines end without a line break.
-inline const Lineas kAo{R"(α&=arctan(\frac{v_{oy}}{v_{ox}})\\)", {R"(α&=arctan(\frac{)", "}{", R"(})\\)"}, {"α&=", ""}};
-inline const Lineas kAf{R"(α&=arctan(\frac{v_{fy}}{v_{ox}})\\)", {R"(α&=arctan(\frac{)", "}{", R"(})\\)"}, {"α&=", ""}};
-inline const Lineas kR{R"(R&=\frac{v²sen(2θ)}{g}\\)",
-                       {R"(R&=\frac{()", R"()²sen(2\cdot{)", R"(})}{)", R"(}\\)"},
-                       {"R&=", kFin}};
+inline const Paso kAo{.objetivo = M::A,
+                      .valor = [](Q q) { return Convertidor::Arctan(q[M::Voy] / q[M::Vox]); },
+                      .sustitucion = {H(M::A), L(R"(arctan(\frac{)"), Val(M::Voy), L("}{"), Val(M::Vox), L(R"(})\\)")},
+                      .formula = R"(α&=arctan(\frac{v_{oy}}{v_{ox}})\\)",
+                      .resultado = {H(M::A), VU(M::A)}};
+inline const Paso kAf{.objetivo = M::A,
+                      .valor = [](Q q) { return Convertidor::Arctan(q[M::Vfy] / q[M::Vox]); },
+                      .sustitucion = {H(M::A), L(R"(arctan(\frac{)"), Val(M::Vfy), L("}{"), Val(M::Vox), L(R"(})\\)")},
+                      .formula = R"(α&=arctan(\frac{v_{fy}}{v_{ox}})\\)",
+                      .resultado = {H(M::A), VU(M::A)}};
+// The range again, kept in no field of the problem.
+inline const Paso kR{.objetivo = M::Alcance,
+                     .valor = [](Q q) { return (q[M::V] * q[M::V]) * Convertidor::Sen(q[M::A] + q[M::A]) / q[M::G]; },
+                     .sustitucion = {H(M::Alcance), L(R"(\frac{()"), VU(M::V), L(R"()²sen(2\cdot{)"), Val(M::A),
+                                     L(R"(})}{)"), VU(M::G), L(R"(}\\)")},
+                     .formula = R"(R&=\frac{v²sen(2θ)}{g}\\)"};
 
 // The accelerated solver set relabelled for the vertical motion: E is the height h, V the
 // final vertical speed, Vi the initial vertical speed, A the gravity g, T the time, Extra
