@@ -46,10 +46,6 @@ void ResolvedorCircular::ResolverEnunciado(const MaybeText& faltante, const Mayb
   if (Is(faltante, "cambio")) ResolverCambio(*campos_.convalor, *campos_.con);
 }
 
-void ResolvedorCircular::CambiarValor(const MaybeText& cambio, float cambiovalor) {
-  campos_.acelerado->CambiarValor(cambio, cambiovalor);
-}
-
 MaybeText ResolvedorCircular::EscribirIncognita(const MaybeText& incognita) const {
   for (const Simbolo& s : copia_.simbolos)
     if (Is(incognita, s.codigo)) return s.simbolo;
@@ -77,5 +73,17 @@ void ResolvedorCircular::ResolverCambio(float valor, const MaybeText& u) {
   }
   *campos_.Resultado += numbers::ToText(valor) + unidad + R"(\\)";
 }
+
+MovimientoCircular::MovimientoCircular(const acelerado::CopiaAcelerada& copia, const CopiaCircular& circulo_,
+                                       std::string& PasoPaso, std::string& Resultado, Convertidor& conv)
+    : MovimientoAcelerado(copia, PasoPaso, Resultado, conv),
+      circulo(circulo_, {{&e, &v, &vi, &a, &t, &r, &l2, &v2, &at, &ac, &aa},
+                         {&eu, &vu, &viu, &au, &tu, &ru, &l2u, &v2u, &atu, &acu, &aau},
+                         &convalor,
+                         &con,
+                         &PasoPaso,
+                         &Resultado,
+                         &conv,
+                         &resolvedor}) {}
 
 }  // namespace velmora::circular

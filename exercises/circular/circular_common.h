@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exercises/common/paso.h"
+#include "exercises/common/movimiento_acelerado.h"
 #include "exercises/common/resolvedor_acelerado.h"
 #include "shell/frame/convertidor.h"
 #include "shell/frame/maybe_text.h"
@@ -72,8 +73,6 @@ class ResolvedorCircular {
   // The two-code form: the accelerated set with `faltante2` as its hint, the circle
   // solvers without one, "cambio" the conversion chain; any other code solves nothing.
   void ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2);
-  // Sets e, v, vi, a or t (tested in that order); any other code changes nothing.
-  void CambiarValor(const MaybeText& cambio, float cambiovalor);
   MaybeText EscribirIncognita(const MaybeText& incognita) const;
   // The data block's line of a conversion problem: the value, its unit code, `\\`.
   std::string LineaCambio() const;
@@ -95,6 +94,34 @@ class ResolvedorCircular {
   CamposCirculares campos_;
   Magnitudes magnitudes_;
   Escritor escritor_;
+};
+
+// The data model both accelerated circular classes share: the accelerated set's quantities
+// and the circle's, with the circle solvers bound to them; each class derives from it
+// beside its protocol base and states only its copies of the lines.
+class MovimientoCircular : public acelerado::MovimientoAcelerado {
+ protected:
+  MovimientoCircular(const acelerado::CopiaAcelerada& copia, const CopiaCircular& circulo_, std::string& PasoPaso,
+                     std::string& Resultado, Convertidor& conv);
+  MovimientoCircular(const MovimientoCircular&) = delete;
+  MovimientoCircular& operator=(const MovimientoCircular&) = delete;
+
+ public:
+  // The two-code form: the accelerated set with `faltante2` as its hint, the circle
+  // solvers without one, "cambio" the conversion chain; any other code solves nothing.
+  void ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2) {
+    circulo.ResolverEnunciado(faltante, faltante2);
+  }
+  MaybeText EscribirIncognita(const MaybeText& incognita) const { return circulo.EscribirIncognita(incognita); }
+  // The data block's line of a conversion problem.
+  std::string LineaCambio() const { return circulo.LineaCambio(); }
+
+ protected:
+  float r = 0, l2 = 0, v2 = 0, at = 0, ac = 0, aa = 0;
+  MaybeText ru, l2u, v2u, atu, acu, aau;
+  MaybeText con;
+  float convalor = 0;
+  ResolvedorCircular circulo;
 };
 
 }  // namespace velmora::circular

@@ -24,20 +24,7 @@ const MaybeText kRadS2 = std::string("rad/s²");
 }  // namespace
 
 MCUA::MCUA(services::Services& services)
-    : EjercicioBase(services),
-      resolvedor(mcua::kCopia, {{&e, &v, &vi, &a, &t, nullptr},
-                                {&eu, &vu, &viu, &au, &tu, nullptr},
-                                &PasoPaso,
-                                &Resultado,
-                                &conv}),
-      circulo(mcua::kCirculo, {{&e, &v, &vi, &a, &t, &r, &l2, &v2, &at, &ac, &aa},
-                               {&eu, &vu, &viu, &au, &tu, &ru, &l2u, &v2u, &atu, &acu, &aau},
-                               &convalor,
-                               &con,
-                               &PasoPaso,
-                               &Resultado,
-                               &conv,
-                               &resolvedor}) {}
+    : EjercicioBase(services), MovimientoCircular(mcua::kCopia, mcua::kCirculo, PasoPaso, Resultado, conv) {}
 
 void MCUA::Plantear(int variante) {
   const Planteo p(services().random, conv, mcua::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);

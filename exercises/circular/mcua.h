@@ -13,52 +13,30 @@
 
 namespace velmora {
 
-class MCUA : public EjercicioBase<MCUA> {
+class MCUA : public EjercicioBase<MCUA>, public circular::MovimientoCircular {
  public:
   explicit MCUA(services::Services& services);
 
   void EscribirDatos();
-  void ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2) {
-    circulo.ResolverEnunciado(faltante, faltante2);
-  }
-  void CambiarValor(const MaybeText& cambio, float cambiovalor) { circulo.CambiarValor(cambio, cambiovalor); }
-  MaybeText EscribirIncognita(const MaybeText& incognita) const { return circulo.EscribirIncognita(incognita); }
-  void ResolverE(const MaybeText& faltante) { resolvedor.ResolverE(faltante); }
-  void ResolverV(const MaybeText& faltante) { resolvedor.ResolverV(faltante); }
-  void ResolverVi(const MaybeText& faltante) { resolvedor.ResolverVi(faltante); }
-  void ResolverA(const MaybeText& faltante) { resolvedor.ResolverA(faltante); }
-  void ResolverT(const MaybeText& faltante) { resolvedor.ResolverT(faltante); }
-  void ResolverL2() { circulo.ResolverL2(); }
-  void ResolverV2() { circulo.ResolverV2(); }
-  void ResolverAT() { circulo.ResolverAT(); }
-  void ResolverAC() { circulo.ResolverAC(); }
-  void ResolverAA() { circulo.ResolverAA(); }
-  void ResolverCambio(float valor, const MaybeText& u) { circulo.ResolverCambio(valor, u); }
-
 
  private:
   friend struct Protocolo;
 
   void Plantear(int variante);
-  std::string LineaCambio() const { return circulo.LineaCambio(); }
-
-  float e = 0, v = 0, vi = 0, a = 0, t = 0, r = 0, l2 = 0, v2 = 0, at = 0, ac = 0, aa = 0;
-  MaybeText eu, vu, viu, au, tu, ru, l2u, v2u, atu, acu, aau;
-  MaybeText con;
-  float convalor = 0;
-  acelerado::ResolvedorAcelerado resolvedor;
-  circular::ResolvedorCircular circulo;
 
  public:
-  static constexpr Opciones<MCUA> kOpciones{
-      .variantes = 8,
-      .pases = Pases::DosConPista,
-      .separador = kSeparadorJunto,
-      .formulario = {mcua::kFormularioAcelerado, circular::kFormularioCirculo},
-      .unidades = {circular::kUnidadesEs, circular::kUnidadesEn},
-      .escribirIncognita = &MCUA::EscribirIncognita,
-      .lineaCambio = &MCUA::LineaCambio,
-  };
+  // Defined after the class: some of its hooks are members of the shared base.
+  static const Opciones<MCUA> kOpciones;
+};
+
+inline constexpr Opciones<MCUA> MCUA::kOpciones{
+    .variantes = 8,
+    .pases = Pases::DosConPista,
+    .separador = kSeparadorJunto,
+    .formulario = {mcua::kFormularioAcelerado, circular::kFormularioCirculo},
+    .unidades = {circular::kUnidadesEs, circular::kUnidadesEn},
+    .escribirIncognita = &MCUA::EscribirIncognita,
+    .lineaCambio = &MCUA::LineaCambio,
 };
 
 }  // namespace velmora

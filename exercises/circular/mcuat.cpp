@@ -23,20 +23,7 @@ const MaybeText kRadS = std::string("rad/s");
 }  // namespace
 
 MCUAT::MCUAT(services::Services& services)
-    : EjercicioBase(services),
-      resolvedor(mcuat::kCopia, {{&e, &v, &vi, &a, &t, nullptr},
-                                 {&eu, &vu, &viu, &au, &tu, nullptr},
-                                 &PasoPaso,
-                                 &Resultado,
-                                 &conv}),
-      circulo(mcuat::kCirculo, {{&e, &v, &vi, &a, &t, &r, &l2, &v2, &at, &ac, &aa},
-                                {&eu, &vu, &viu, &au, &tu, &ru, &l2u, &v2u, &atu, &acu, &aau},
-                                &convalor,
-                                &con,
-                                &PasoPaso,
-                                &Resultado,
-                                &conv,
-                                &resolvedor}) {}
+    : EjercicioBase(services), MovimientoCircular(mcuat::kCopia, mcuat::kCirculo, PasoPaso, Resultado, conv) {}
 
 void MCUAT::Plantear(int variante) {
   const Planteo p(services().random, conv, mcuat::kEnunciados[variante - 1], enunciadoBase, enunciadoIngles);

@@ -19,12 +19,7 @@ constexpr float kG = 9.8f;
 }  // namespace
 
 CaidaLibre::CaidaLibre(services::Services& services)
-    : EjercicioBase(services),
-      resolvedor(caida_libre::kCopia, {{&e, &v, &vi, &a, &t, nullptr},
-                                       {&eu, &vu, &viu, &au, &tu, nullptr},
-                                       &PasoPaso,
-                                       &Resultado,
-                                       &conv}) {}
+    : EjercicioBase(services), MovimientoAcelerado(caida_libre::kCopia, PasoPaso, Resultado, conv) {}
 
 void CaidaLibre::Plantear(int variante) {
   auto& random = services().random;
@@ -77,12 +72,6 @@ void CaidaLibre::EscribirDatos() {
   }};
   Protocolo::EscribirDatos(*this, kDatos, Listado::ConUnidadNoBuscado);
 }
-
-void CaidaLibre::ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2) {
-  resolvedor.ResolverCodigo(faltante, faltante2);
-}
-
-void CaidaLibre::CambiarValor(const MaybeText& cambio, float cambiovalor) { resolvedor.CambiarValor(cambio, cambiovalor); }
 
 namespace {
 [[maybe_unused]] const bool kRegistered = RegisterExercise<CaidaLibre>({

@@ -18,12 +18,7 @@ const MaybeText kM = std::string("m");
 }  // namespace
 
 MRUA::MRUA(services::Services& services)
-    : EjercicioBase(services),
-      resolvedor(mrua::kCopia, {{&e, &v, &vi, &a, &t, nullptr},
-                                {&eu, &vu, &viu, &au, &tu, nullptr},
-                                &PasoPaso,
-                                &Resultado,
-                                &conv}) {}
+    : EjercicioBase(services), MovimientoAcelerado(mrua::kCopia, PasoPaso, Resultado, conv) {}
 
 void MRUA::Plantear(int variante) {
   auto& random = services().random;
@@ -115,12 +110,6 @@ void MRUA::EscribirDatos() {
   }};
   Protocolo::EscribirDatos(*this, kDatos, Listado::ConUnidadNoBuscado);
 }
-
-void MRUA::ResolverEnunciado(const MaybeText& faltante, const MaybeText& faltante2) {
-  resolvedor.ResolverCodigo(faltante, faltante2);
-}
-
-void MRUA::CambiarValor(const MaybeText& cambio, float cambiovalor) { resolvedor.CambiarValor(cambio, cambiovalor); }
 
 namespace {
 [[maybe_unused]] const bool kRegistered = RegisterExercise<MRUA>({
