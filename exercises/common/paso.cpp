@@ -53,20 +53,23 @@ std::string Escritor::Resolver(const Paso& paso, const char* formula) const {
     objetivo = Convertidor::EliminarDecimal(std::sqrt(objetivo));
   }
   const std::string resultado = paso.resultado.empty()
-                                    ? Linea({H(q), VU(q), L(R"(\\)")})
+                                    ? Linea({H(q), VU(q), L(cierre_.fin)})
                                     : Linea(paso.resultado);
-  PasoPaso_ += resultado;
-  if (!paso.soloDerivacion) Resultado_ += resultado;
+  if (cierre_.enDerivacion) PasoPaso_ += resultado;
+  if (cierre_.enResultado && !paso.soloDerivacion) Resultado_ += resultado;
   return resultado;
 }
 
-bool Escritor::ResolverCaso(const std::vector<Paso>& casos) const {
+const Paso* Escritor::Elegir(const std::vector<Paso>& casos) const {
   for (const Paso& paso : casos)
-    if (!paso.cuando || paso.cuando(magnitudes_)) {
-      Resolver(paso);
-      return true;
-    }
-  return false;
+    if (!paso.cuando || paso.cuando(magnitudes_)) return &paso;
+  return nullptr;
+}
+
+bool Escritor::ResolverCaso(const std::vector<Paso>& casos) const {
+  const Paso* paso = Elegir(casos);
+  if (paso) Resolver(*paso);
+  return paso != nullptr;
 }
 
 }  // namespace velmora

@@ -38,16 +38,27 @@ struct Paso {
   bool (*cuando)(const Magnitudes&) = nullptr;
 };
 
+// How a writer closes its steps: the end of a result line the step does not give, and
+// where result lines go.
+struct Cierre {
+  const char* fin = R"(\\)";
+  bool enDerivacion = true;
+  bool enResultado = true;
+};
+
 class Escritor {
  public:
-  Escritor(const Magnitudes& magnitudes, const Cabezas& cabezas, std::string& PasoPaso, std::string& Resultado)
-      : magnitudes_(magnitudes), cabezas_(cabezas), PasoPaso_(PasoPaso), Resultado_(Resultado) {}
+  Escritor(const Magnitudes& magnitudes, const Cabezas& cabezas, std::string& PasoPaso, std::string& Resultado,
+           Cierre cierre = {})
+      : magnitudes_(magnitudes), cabezas_(cabezas), PasoPaso_(PasoPaso), Resultado_(Resultado), cierre_(cierre) {}
 
   // Writes the step with its own formula line, or with `formula` in its place; returns
   // the result line.
   std::string Resolver(const Paso& paso, const char* formula = nullptr) const;
   // The first step whose test holds; false when none does.
   bool ResolverCaso(const std::vector<Paso>& casos) const;
+  // The first step whose test holds; null when none does.
+  const Paso* Elegir(const std::vector<Paso>& casos) const;
   std::string Linea(const std::vector<Pieza>& piezas) const { return Escribir(piezas, magnitudes_, cabezas_); }
   const Magnitudes& magnitudes() const { return magnitudes_; }
 
@@ -56,6 +67,7 @@ class Escritor {
   const Cabezas& cabezas_;
   std::string& PasoPaso_;
   std::string& Resultado_;
+  Cierre cierre_;
 };
 
 }  // namespace velmora

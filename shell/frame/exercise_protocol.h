@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -46,6 +47,7 @@ enum class Pases {
 enum class Envio {
   DerivacionYResultado,  // the closed derivation, then the result
   SoloDerivacion,        // the closed derivation: the solver sent the result itself
+  Ninguno,               // nothing, the derivation left open: every solver sent its own texts
 };
 
 // A text in both languages; a null one is not sent.
@@ -97,6 +99,7 @@ enum class Listado {
   ConUnidadNoBuscado,  // code not sought and unit text set
   NoCero,              // value not 0
   NoCeroNoBuscado,     // value not 0 and code not sought
+  NoCeroConUnidad,     // value not 0 and unit text set
 };
 
 // One datum of the data block, in the class's order.
@@ -106,6 +109,8 @@ struct Dato {
   const char* etiqueta;  // ends in " = "
   float E::*valor;
   MaybeText E::*unidad;
+  // The row's own test, where it is not the table's.
+  std::optional<Listado> listado = std::nullopt;
 };
 
 inline const MaybeText kNohay = std::string("nohay");
@@ -168,6 +173,7 @@ struct Protocolo {
     Enviar(ex, &Organizador::RecibirEnunciado, ex.enunciadoBase);
     ex.EscribirDatos();
     Resolver(ex);
+    if constexpr (o.envio == Envio::Ninguno) return;
     ex.PasoPaso += kCerrar;
     Enviar(ex, &Organizador::RecibirPasoPaso, ex.PasoPaso);
     if constexpr (o.envio == Envio::DerivacionYResultado) Enviar(ex, &Organizador::RecibirResultado, ex.Resultado);
@@ -181,13 +187,29 @@ struct Protocolo {
       const float valor = ex.*dato.valor;
       const MaybeText& unidad = ex.*dato.unidad;
       const bool buscado = Buscado(ex, dato.codigo);
-      const bool listado_ = listado == Listado::ConUnidadNoBuscado ? !buscado && unidad.has_value()
-                            : listado == Listado::NoCero           ? valor != 0.0f
-                                                                   : valor != 0.0f && !buscado;
-      if (listado_) ex.datos += std::string(dato.etiqueta) + numbers::ToText(valor) + Shown(unidad) + R"(\\)";
+      bool listado_ = false;
+      switch (dato.listado.value_or(listado)) {
+        case Listado::ConUnidadNoBuscado: listado_ = !buscado && unidad.has_value(); break;
+        case Listado::NoCero: listado_ = valor != 0.0f; break;
+        case Listado::NoCeroNoBuscado: listado_ = valor != 0.0f && !buscado; break;
+        case Listado::NoCeroConUnidad: listado_ = valor != 0.0f && unidad.has_value(); break;
+      }
+      if (listado_) ex.datos += LineaDato(dato.etiqueta, valor, unidad);
     }
     ex.datos += LineasBuscadas(ex);
     Enviar(ex, &Organizador::RecibirDatos, ex.datos);
+  }
+
+  // One line of the data block: the label, the value, its unit glued to it, and "\\".
+  static std::string LineaDato(const char* etiqueta, float valor, const MaybeText& unidad) {
+    return std::string(etiqueta) + numbers::ToText(valor) + Shown(unidad) + R"(\\)";
+  }
+
+  // Whether a sought slot holds `codigo`; never for a null one.
+  template <class E>
+  static bool Buscado(E& ex, const char* codigo) {
+    if (!codigo) return false;
+    return Is(ex.incognita1, codigo) || Is(ex.incognita2, codigo) || Is(ex.incognita3, codigo);
   }
 
   // The sought lines: "= ?\\" for the first slot, "=?\\" or "=?" for the second (as the
@@ -281,12 +303,6 @@ struct Protocolo {
     constexpr const Opciones<E>& o = E::kOpciones;
     if constexpr (Hay(o.pistaFinal)) return ex.*o.pistaFinal;
     else return kNohay;
-  }
-
-  template <class E>
-  static bool Buscado(E& ex, const char* codigo) {
-    if (!codigo) return false;
-    return Is(ex.incognita1, codigo) || Is(ex.incognita2, codigo) || Is(ex.incognita3, codigo);
   }
 
   // The display symbol of a code.
