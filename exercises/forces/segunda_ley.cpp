@@ -4,6 +4,7 @@
 
 #include "exercises/common/planteo.h"
 #include "exercises/common/solvers.h"
+#include "exercises/forces/newton.h"
 #include "exercises/forces/segunda_ley_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/frame/exercise_template.h"
@@ -13,21 +14,12 @@ namespace {
 
 using numbers::ToText;
 
-const MaybeText kN = std::string("N");
-const MaybeText kKg = std::string("kg");
-const MaybeText kMs2 = std::string("m/s²");
+using newton::kGravedad;
+using newton::kKg;
+using newton::kMs2;
+using newton::kN;
 
-// Gravity at the Earth's surface, m/s².
-constexpr float kGravedad = 9.8f;
-
-// The codes this exercise solves, in the order they are tried, with their display symbols.
-constexpr std::array<Solver<SegundaLey>, 5> kSolvers{{
-    {"p", &SegundaLey::ResolverP, "p"},
-    {"g", &SegundaLey::ResolverG, "g"},
-    {"m", &SegundaLey::ResolverM, "m"},
-    {"a", &SegundaLey::ResolverA, "a"},
-    {"f", &SegundaLey::ResolverF, "F"},
-}};
+constexpr auto kSolvers = newton::Solvers<SegundaLey>("F");
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 #include "exercises/common/compose.h"
 #include "exercises/common/paso.h"
-#include "exercises/forces/newton_pasos.h"
+#include "exercises/forces/newton.h"
 #include "shell/frame/exercise_registry.h"
 
 namespace velmora::segunda_ley {

@@ -4,6 +4,7 @@
 
 #include "exercises/common/planteo.h"
 #include "exercises/common/solvers.h"
+#include "exercises/forces/newton.h"
 #include "exercises/forces/suma_de_fuerzas_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/frame/exercise_template.h"
@@ -13,21 +14,12 @@ namespace {
 
 using numbers::ToText;
 
-const MaybeText kN = std::string("N");
-const MaybeText kKg = std::string("kg");
-const MaybeText kMs2 = std::string("m/s²");
+using newton::kGravedad;
+using newton::kKg;
+using newton::kMs2;
+using newton::kN;
 
-// Gravity at the Earth's surface, m/s².
-constexpr float kGravedad = 9.8f;
-
-// The codes this exercise solves, in the order they are tried, with their display symbols.
-constexpr std::array<Solver<SumaDeFuerzas>, 5> kSolvers{{
-    {"p", &SumaDeFuerzas::ResolverP, "p"},
-    {"g", &SumaDeFuerzas::ResolverG, "g"},
-    {"m", &SumaDeFuerzas::ResolverM, "m"},
-    {"a", &SumaDeFuerzas::ResolverA, "a"},
-    {"f", &SumaDeFuerzas::ResolverF, "F_R"},
-}};
+constexpr auto kSolvers = newton::Solvers<SumaDeFuerzas>("F_R");
 
 }  // namespace
 

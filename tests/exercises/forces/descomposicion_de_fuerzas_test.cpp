@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/app_harness.h"
+#include "tests/support/inicio.h"
 #include "tests/support/variantes.h"
 
 namespace velmora {
@@ -75,37 +76,26 @@ TEST(DescomposicionDeFuerzasTest, EveryVariantInBothLanguages) {
   testing::EsperarVariantes("DescomposicionDeFuerzas", Casos());
 }
 
+// Any flag but 0 is Spanish. The sheet: three full-width formulas, the component on the
+// side of α, the opposite one, and the resultant of two forces.
 TEST(DescomposicionDeFuerzasTest, StartTextsFollowTheLanguage) {
-  testing::CultureScope culture("en-US");
-  const char* ingles =
+  const std::string ingles =
       R"(Magnitudes and Units:\\α&=Alpha angle\\F&=Strength\\F_{adjacent}&=Force that is connected to the main force through the angle α\\F_x&=Force on the x axis, horizontal\\F_y&=Force in the y axis, vertical\\)";
-  const char* espanol =
+  const std::string espanol =
       R"(Magnitudes y Unidades:\\α&=Angulo alfa\\F&=Fuerza\\F_{adyacente}&=Fuerza que se conecta a la fuerza principal mediante el angulo α\\F_x&=Fuerza en el eje x, horizontal\\F_y&=Fuerza en el eje y, vertical\\)";
-  const struct {
-    int idioma;
-    const char* titulo;
-    const char* panel;
-    const char* leyenda;
-  } casos[] = {
-      {0, "Composition and Decomposition of forces", "ExplicationComposicionFuerzas", ingles},
-      {1, "Composicion y Descomposicion de fuerzas", "ExplicacionComposicionFuerzas", espanol},
-      {2, "Composicion y Descomposicion de fuerzas", "ExplicacionComposicionFuerzas", espanol},
-      {-1, "Composicion y Descomposicion de fuerzas", "ExplicacionComposicionFuerzas", espanol},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.idioma);
-    testing::AppHarness h({.draws = "4,600,30", .settings = {{"idioma", c.idioma}}});
-    h.Open("DescomposicionDeFuerzas");
-    EXPECT_EQ(h.record.Last("titulo1"), c.titulo);
-    EXPECT_EQ(h.record.Last("tituloexp"), c.titulo);
-    EXPECT_NE(h.Find(c.panel), nullptr);
-    EXPECT_EQ(h.record.Last("unidades"), c.leyenda);
-    EXPECT_EQ(h.record.Last("enunciado"), c.idioma == 0 ? Casos()[3].en : Casos()[3].es);
-    // Three full-width formulas: the side component, the opposite one, the resultant of two.
-    EXPECT_EQ(h.record.texts["formula"],
-              (std::vector<std::string>{R"(F_{LadoDeAlfa}&=F\cdot{cos(α)})", R"(F_{OpuestoDeAlfa}&=F\cdot{sen(α)})",
-                                        R"(F&=\sqrt[2]{F^2_1+F^2_2+2F_1\cdot{F_2\cdot{cos(α)}}})"}));
-  }
+  const std::string es = "Composicion y Descomposicion de fuerzas";
+  const std::string panel = "ExplicacionComposicionFuerzas";
+  const Caso& eje = Casos()[3];
+  testing::EsperarInicio("DescomposicionDeFuerzas", eje.draws,
+                         {
+                             {0, "Composition and Decomposition of forces", "ExplicationComposicionFuerzas", ingles,
+                              eje.en},
+                             {1, es, panel, espanol, eje.es},
+                             {2, es, panel, espanol, eje.es},
+                             {-1, es, panel, espanol, eje.es},
+                         },
+                         {R"(F_{LadoDeAlfa}&=F\cdot{cos(α)})", R"(F_{OpuestoDeAlfa}&=F\cdot{sen(α)})",
+                          R"(F&=\sqrt[2]{F^2_1+F^2_2+2F_1\cdot{F_2\cdot{cos(α)}}})"});
 }
 
 TEST(DescomposicionDeFuerzasTest, NewProblemsNeverRepeatTheVariantAndKeepNothingOfTheLastOne) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/app_harness.h"
+#include "tests/support/inicio.h"
 #include "tests/support/variantes.h"
 
 namespace velmora {
@@ -84,37 +85,22 @@ TEST(SegundaLeyTest, EveryVariantInBothLanguages) {
   testing::EsperarVariantes("SegundaLey", Casos());
 }
 
+// Any flag but 0 is Spanish, with no error text. The sheet is one row: F = ma on the left,
+// P = mg on the right.
 TEST(SegundaLeyTest, StartTextsFollowTheLanguage) {
-  testing::CultureScope culture("en-US");
-  const char* ingles =
+  const std::string ingles =
       R"(Magnitudes and Units:\\F = Force (N=Kg m/s²)\\m = Mass (Kg)\\t = Time (s)\\a = Acceleration (m/s²)\\P = Weight (N=Kg m/s²)\\g = Gravity (g)\\)";
-  const char* espanol =
+  const std::string espanol =
       R"(Magnitudes y Unidades:\\F = Fuerza (N=Kg m/s²)\\m = Masa (Kg)\\t = Tiempo (s)\\a = Aceleracion (m/s²)\\P = Peso (N=Kg m/s²)\\g = Gravedad (g)\\)";
-  // Any flag but 0 is Spanish, with no error text.
-  const struct {
-    int idioma;
-    const char* titulo;
-    const char* panel;
-    const char* leyenda;
-  } casos[] = {
-      {0, "Second law of Newton", "ExplicationSegundaLey", ingles},
-      {1, "Segunda Ley de Newton", "ExplicacionSegundaLey", espanol},
-      {2, "Segunda Ley de Newton", "ExplicacionSegundaLey", espanol},
-      {-1, "Segunda Ley de Newton", "ExplicacionSegundaLey", espanol},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.idioma);
-    testing::AppHarness h({.draws = "4,73", .settings = {{"idioma", c.idioma}}});
-    h.Open("SegundaLey");
-    EXPECT_EQ(h.record.Last("titulo1"), c.titulo);
-    EXPECT_EQ(h.record.Last("titulo2"), c.titulo);
-    EXPECT_EQ(h.record.Last("tituloexp"), c.titulo);
-    EXPECT_NE(h.Find(c.panel), nullptr);
-    EXPECT_EQ(h.record.Last("unidades"), c.leyenda);
-    EXPECT_EQ(h.record.Last("enunciado"), c.idioma == 0 ? Casos()[3].en : Casos()[3].es);
-    // One row: F = ma on the left, P = mg on the right.
-    EXPECT_EQ(h.record.texts["formula"], (std::vector<std::string>{"F&=ma", "P&=mg"}));
-  }
+  const Caso& peso = Casos()[3];
+  testing::EsperarInicio("SegundaLey", peso.draws,
+                         {
+                             {0, "Second law of Newton", "ExplicationSegundaLey", ingles, peso.en},
+                             {1, "Segunda Ley de Newton", "ExplicacionSegundaLey", espanol, peso.es},
+                             {2, "Segunda Ley de Newton", "ExplicacionSegundaLey", espanol, peso.es},
+                             {-1, "Segunda Ley de Newton", "ExplicacionSegundaLey", espanol, peso.es},
+                         },
+                         {"F&=ma", "P&=mg"});
 }
 
 TEST(SegundaLeyTest, NewProblemsNeverRepeatTheVariantAndKeepNothingOfTheLastOne) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/app_harness.h"
+#include "tests/support/inicio.h"
 #include "tests/support/variantes.h"
 
 namespace velmora {
@@ -79,33 +80,19 @@ TEST(SumaDeFuerzasTest, EveryVariantInBothLanguages) {
   testing::EsperarVariantes("SumaDeFuerzas", Casos());
 }
 
+// Any flag but 0 is Spanish; both legends end in a line break and one blank.
 TEST(SumaDeFuerzasTest, StartTextsFollowTheLanguage) {
-  testing::CultureScope culture("en-US");
-  // Both legends end in a line break and one blank.
-  const char* ingles = R"(Magnitudes and Units:\\F_R=Resultant Force\\F_c=Opposing Force\\ )";
-  const char* espanol = R"(Magnitudes y Unidades:\\F_R=Fuerza Resultante\\F_c=Fuerza Contraria\\ )";
-  const struct {
-    int idioma;
-    const char* titulo;
-    const char* panel;
-    const char* leyenda;
-  } casos[] = {
-      {0, "Sum of Forces", "ExplicationSumaDeFuerzas", ingles},
-      {1, "Suma de Fuerzas", "ExplicacionSumaDeFuerzas", espanol},
-      {2, "Suma de Fuerzas", "ExplicacionSumaDeFuerzas", espanol},
-      {-1, "Suma de Fuerzas", "ExplicacionSumaDeFuerzas", espanol},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.idioma);
-    testing::AppHarness h({.draws = "5,100,80,300", .settings = {{"idioma", c.idioma}}});
-    h.Open("SumaDeFuerzas");
-    EXPECT_EQ(h.record.Last("titulo1"), c.titulo);
-    EXPECT_EQ(h.record.Last("tituloexp"), c.titulo);
-    EXPECT_NE(h.Find(c.panel), nullptr);
-    EXPECT_EQ(h.record.Last("unidades"), c.leyenda);
-    EXPECT_EQ(h.record.Last("enunciado"), c.idioma == 0 ? Casos()[4].en : Casos()[4].es);
-    EXPECT_EQ(h.record.texts["formula"], (std::vector<std::string>{"F_R=(F_1+F_2...)-(F_{c1}+F_{c2}...)"}));
-  }
+  const std::string ingles = R"(Magnitudes and Units:\\F_R=Resultant Force\\F_c=Opposing Force\\ )";
+  const std::string espanol = R"(Magnitudes y Unidades:\\F_R=Fuerza Resultante\\F_c=Fuerza Contraria\\ )";
+  const Caso& perro = Casos()[4];
+  testing::EsperarInicio("SumaDeFuerzas", perro.draws,
+                         {
+                             {0, "Sum of Forces", "ExplicationSumaDeFuerzas", ingles, perro.en},
+                             {1, "Suma de Fuerzas", "ExplicacionSumaDeFuerzas", espanol, perro.es},
+                             {2, "Suma de Fuerzas", "ExplicacionSumaDeFuerzas", espanol, perro.es},
+                             {-1, "Suma de Fuerzas", "ExplicacionSumaDeFuerzas", espanol, perro.es},
+                         },
+                         {"F_R=(F_1+F_2...)-(F_{c1}+F_{c2}...)"});
 }
 
 // After the piano the first opposing force holds its weight; the next problem starts afresh.

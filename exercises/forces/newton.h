@@ -1,13 +1,38 @@
 #pragma once
-// The second law F = ma and the weight P = mg solved for each of their quantities, as the
-// second-law and the sum-of-forces exercises both write them; each exercise closes the
-// steps its own way (its writer's `Cierre`) and gives the heads their symbols.
+// What the second-law and the sum-of-forces exercises share: their units, their codes and
+// the second law F = ma and the weight P = mg solved for each of their quantities, written
+// alike by both; each exercise closes the steps its own way (its writer's `Cierre`) and
+// gives the heads their symbols.
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "exercises/common/paso.h"
+#include "exercises/common/solvers.h"
+#include "shell/frame/maybe_text.h"
 
 namespace velmora::newton {
+
+inline const MaybeText kN = std::string("N");
+inline const MaybeText kKg = std::string("kg");
+inline const MaybeText kMs2 = std::string("m/s²");
+
+// Gravity at the Earth's surface, m/s².
+inline constexpr float kGravedad = 9.8f;
+
+// The codes, in the order they are tried, with their display symbols; the force's symbol
+// is the exercise's own.
+template <class E>
+constexpr std::array<Solver<E>, 5> Solvers(const char* simboloFuerza) {
+  return {{
+      {"p", &E::ResolverP, "p"},
+      {"g", &E::ResolverG, "g"},
+      {"m", &E::ResolverM, "m"},
+      {"a", &E::ResolverA, "a"},
+      {"f", &E::ResolverF, simboloFuerza},
+  }};
+}
 
 // The quantities of the collinear-force exercises, in the order they bind their fields:
 // force (or resultant), mass, acceleration, weight, gravity, then the single forces.
