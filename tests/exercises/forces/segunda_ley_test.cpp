@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/random.h"
 #include "tests/support/app_harness.h"
 #include "tests/support/inicio.h"
 #include "tests/support/variantes.h"
@@ -105,6 +106,19 @@ TEST(SegundaLeyTest, StartTextsFollowTheLanguage) {
 
 TEST(SegundaLeyTest, NewProblemsNeverRepeatTheVariantAndKeepNothingOfTheLastOne) {
   testing::EsperarRecorrido("SegundaLey", Casos());
+}
+
+// A variant never follows itself, but may come back after another one.
+TEST(SegundaLeyTest, AVariantMayComeBackAfterAnother) {
+  testing::CultureScope culture("en-US");
+  testing::AppHarness h({.draws = "4,73,5,500,4,73", .settings = {{"idioma", 1}}});
+  h.Open("SegundaLey");
+  for (const Caso* c : {&Casos()[4], &Casos()[3]}) {
+    h.Press("BotonNuevo");
+    EXPECT_EQ(h.record.Last("enunciado"), c->es);
+    EXPECT_EQ(h.record.Last("resultado"), c->resultado);
+  }
+  EXPECT_EQ(dynamic_cast<const services::ReplayRandom&>(*h.app->source).remaining(), 0u);
 }
 
 // Each solver sends the derivation so far and its own result line as soon as it solves:

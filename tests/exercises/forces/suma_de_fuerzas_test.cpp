@@ -100,6 +100,18 @@ TEST(SumaDeFuerzasTest, NewProblemsNeverRepeatTheVariantAndKeepNothingOfTheLastO
   testing::EsperarRecorrido("SumaDeFuerzas", Casos());
 }
 
+// The piano's weight stands in the first opposing force only until the next problem: the
+// builders' problem after it lists no opposing force and subtracts none.
+TEST(SumaDeFuerzasTest, TheWeightDoesNotOutliveItsProblem) {
+  testing::CultureScope culture("en-US");
+  testing::AppHarness h({.draws = Casos()[3].draws + "," + Casos()[0].draws, .settings = {{"idioma", 1}}});
+  h.Open("SumaDeFuerzas");
+  h.Press("BotonNuevo");
+  EXPECT_EQ(h.record.Last("datos"), Casos()[0].datos);
+  EXPECT_EQ(h.record.Last("pasopaso"), Casos()[0].pasopaso);
+  EXPECT_EQ(h.record.Last("resultado"), Casos()[0].resultado);
+}
+
 // The resultant is the single-precision difference of the two sums, never cut; a
 // negative one carries its note, a zero one none.
 TEST(SumaDeFuerzasTest, ResultantsAndTheirNotes) {
