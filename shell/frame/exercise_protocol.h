@@ -41,6 +41,7 @@ enum class Pases {
   TresConPista,   // as above, then (incognita2, incognita3), separator, (incognita3, "nohay")
   UnoPorLlamada,  // (incognita1), (incognita2), (incognita3), each appending the separator
   SinCodigo,      // () picks its solver from the data
+  EnElPlanteo,    // none: each variant solves inside `Plantear`, before the statement is sent
 };
 
 // What a problem sends once it is solved.
@@ -48,6 +49,7 @@ enum class Envio {
   DerivacionYResultado,  // the closed derivation, then the result
   SoloDerivacion,        // the closed derivation: the solver sent the result itself
   Ninguno,               // nothing, the derivation left open: every solver sent its own texts
+  ResultadoYDerivacion,  // the result, then the closed derivation
 };
 
 // A text in both languages; a null one is not sent.
@@ -76,6 +78,10 @@ struct Opciones {
   std::array<const char*, 2> formulario = {};
   // The units legend; none: no legend.
   Bilingue unidades = {};
+  // The ending of the first sought line; "=?\\" where it has no blank.
+  const char* primeraBuscada = R"(= ?\\)";
+  // The lines the variant wrote into the data block stay ahead of the listed data.
+  bool datosDelPlanteo = false;
 
   // The last variant drawn; null: `random`.
   int E::*variante = nullptr;
@@ -175,6 +181,7 @@ struct Protocolo {
     Resolver(ex);
     if constexpr (o.envio == Envio::Ninguno) return;
     ex.PasoPaso += kCerrar;
+    if constexpr (o.envio == Envio::ResultadoYDerivacion) Enviar(ex, &Organizador::RecibirResultado, ex.Resultado);
     Enviar(ex, &Organizador::RecibirPasoPaso, ex.PasoPaso);
     if constexpr (o.envio == Envio::DerivacionYResultado) Enviar(ex, &Organizador::RecibirResultado, ex.Resultado);
   }
@@ -182,7 +189,7 @@ struct Protocolo {
   // The data block: a line per listed datum, then a line per set sought slot.
   template <class E, std::size_t N>
   static void EscribirDatos(E& ex, const std::array<Dato<E>, N>& tabla, Listado listado) {
-    ex.datos = std::string();
+    if constexpr (!E::kOpciones.datosDelPlanteo) ex.datos = std::string();
     for (const Dato<E>& dato : tabla) {
       const float valor = ex.*dato.valor;
       const MaybeText& unidad = ex.*dato.unidad;
@@ -261,7 +268,7 @@ struct Protocolo {
     constexpr const Opciones<E>& o = E::kOpciones;
     if constexpr (Hay(o.lineaCambio))
       if (Is(ex.incognita1, "cambio")) return (ex.*o.lineaCambio)();
-    return ex.incognita1 ? Simbolo(ex, ex.incognita1) + R"(= ?\\)" : std::string();
+    return ex.incognita1 ? Simbolo(ex, ex.incognita1) + o.primeraBuscada : std::string();
   }
 
   template <class E>
@@ -285,7 +292,7 @@ struct Protocolo {
       ex.ResolverEnunciado(ex.incognita1);
       ex.ResolverEnunciado(ex.incognita2);
       if constexpr (o.ranuras == 3) ex.ResolverEnunciado(ex.incognita3);
-    } else {
+    } else if constexpr (o.pases == Pases::SinCodigo) {
       ex.ResolverEnunciado();
     }
   }

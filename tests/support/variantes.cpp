@@ -15,7 +15,8 @@ void EsperarVariante(const std::string& ejercicio, const Variante& variante) {
     h.Open(ejercicio);
     EXPECT_EQ(h.record.Last("enunciado"), idioma == 0 ? variante.en : variante.es);
     EXPECT_EQ(h.record.Last("datos"), variante.datos);
-    EXPECT_EQ(h.record.Last("pasopaso"), variante.pasopaso);
+    const bool propia = idioma == 0 && !variante.pasopasoEn.empty();
+    EXPECT_EQ(h.record.Last("pasopaso"), propia ? variante.pasopasoEn : variante.pasopaso);
     EXPECT_EQ(h.record.Last("resultado"), variante.resultado);
     EXPECT_EQ(dynamic_cast<const services::ReplayRandom&>(*h.app->source).remaining(), 0u)
         << "every scripted draw is taken";

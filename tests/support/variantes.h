@@ -16,6 +16,8 @@ struct Variante {
   std::string datos;  // the data block, derivation and result: the same in both languages
   std::string pasopaso;
   std::string resultado;
+  // The English derivation, where words between its blocks differ; empty: `pasopaso`.
+  std::string pasopasoEn = {};
 };
 
 // Opens `ejercicio` with the variant's draws in each language (in the en-US culture) and

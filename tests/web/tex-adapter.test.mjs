@@ -117,6 +117,11 @@ describe('text escaping', () => {
     for (const c of ['%', '#', '$', '=x']) assert.ok(shown.includes(c), `${c} missing in ${shown}`);
   });
 
+  test('\\p is the letter p, and only \\p', () => {
+    assert.equal(rendered(raw`\p_o&=\p_f\\`), 'po=pf');
+    assert.ok(rendered(raw`\pq`).includes('\\pq'));
+  });
+
   test('unknown commands show as text instead of failing the whole area', () => {
     assert.ok(rendered(raw`\foo x + \begin{matrix}`).includes('\\foo'));
   });

@@ -43,6 +43,8 @@ const SYMBOLS = new Set([
 const CONTROL_SYMBOLS = new Set([',', ';', ':', '!', ' ', '{', '}', '%', '#', '&', '$', '_', '|']);
 // The lenient component read "\cpoint" as the product dot.
 const ALIASES = new Map([['cpoint', 'cdot']]);
+// Control words that stand for a plain letter: the momentum lines write "\p_o&=\p_f".
+const LETTERS = new Set(['p']);
 
 const SUPERSCRIPTS = new Map(Object.entries({
   '⁰': '0', '¹': '1', '²': '2', '³': '3', '⁴': '4', '⁵': '5', '⁶': '6', '⁷': '7', '⁸': '8',
@@ -380,6 +382,7 @@ function command(nodes, i) {
     if (CONTROL_SYMBOLS.has(name)) return { tex: '\\' + name, next: i + 1 };
     return { tex: '\\text{' + textChar('\\') + textChar(name) + '}', next: i + 1 };
   }
+  if (LETTERS.has(name)) return { tex: name, next: i + 1 };
   let tail = '';
   if (!ALIASES.has(name) && !SYMBOLS.has(name) && !ARITY.has(name)) {
     const head = knownPrefix(name);
