@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "exercises/common/componente.h"
 #include "exercises/common/compose.h"
 #include "exercises/common/paso.h"
 #include "shell/frame/convertidor.h"
@@ -189,18 +190,9 @@ inline const Paso kI2{.objetivo = M::I,
                       .sustitucion = {H(M::I), Val(M::PF), L("-"), Val(M::PO), L(R"(\\)")},
                       .formula = R"(I&=\triangle{p}\\)"};
 
-// The trigonometric factor is shown as it comes out, untruncated.
-inline const Paso kFx{.objetivo = M::FX,
-                      .valor = [](Q q) { return q[M::F] * Convertidor::Cos(q[M::A]); },
-                      .sustitucion = {H(M::FX), Val(M::F), L(R"(\cdot)"),
-                                      Num([](Q q) { return Convertidor::Cos(q[M::A]); }), L(R"(\\)")},
-                      .formula = R"(F_x&=F\cdot{cos(α)}\\)"};
-
-inline const Paso kFy{.objetivo = M::FY,
-                      .valor = [](Q q) { return q[M::F] * Convertidor::Sen(q[M::A]); },
-                      .sustitucion = {H(M::FY), Val(M::F), L(R"(\cdot)"),
-                                      Num([](Q q) { return Convertidor::Sen(q[M::A]); }), L(R"(\\)")},
-                      .formula = R"(F_y&=F\cdot{sen(α)}\\)"};
+// The force's components along the angle α.
+inline const Paso kFx = Componente<M::FX, M::F, M::A, Convertidor::Cos>(R"(F_x&=F\cdot{cos(α)}\\)");
+inline const Paso kFy = Componente<M::FY, M::F, M::A, Convertidor::Sen>(R"(F_y&=F\cdot{sen(α)}\\)");
 
 // Two bodies in a closed system: m1·v_o1 + m2·v_o2 = m1·v_f1 + m2·v_f2. The products are
 // shown as they come out, untruncated.

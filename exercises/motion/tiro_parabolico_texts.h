@@ -7,6 +7,7 @@
 
 #include "exercises/common/resolvedor_acelerado.h"
 #include "exercises/common/compose.h"
+#include "exercises/common/componente.h"
 #include "exercises/common/paso.h"
 #include "shell/frame/convertidor.h"
 #include "shell/frame/exercise_registry.h"
@@ -128,26 +129,10 @@ using Q = const Magnitudes&;
 
 // Launch-speed components, angle from the horizontal ("h") or from the vertical ("v"); the
 // launch speed carries no unit here and the sine and cosine are shown untruncated.
-inline const Paso kVoySen{.objetivo = M::Voy,
-                          .valor = [](Q q) { return q[M::V] * Convertidor::Sen(q[M::A]); },
-                          .sustitucion = {H(M::Voy), Val(M::V), L(R"(\cdot)"),
-                                          Num([](Q q) { return Convertidor::Sen(q[M::A]); }), L(R"(\\)")},
-                          .formula = R"(v_{oy}&=v\cdot{sen(α)}\\)"};
-inline const Paso kVoyCos{.objetivo = M::Voy,
-                          .valor = [](Q q) { return q[M::V] * Convertidor::Cos(q[M::A]); },
-                          .sustitucion = {H(M::Voy), Val(M::V), L(R"(\cdot)"),
-                                          Num([](Q q) { return Convertidor::Cos(q[M::A]); }), L(R"(\\)")},
-                          .formula = R"(v_{oy}&=v\cdot{cos(α)}\\)"};
-inline const Paso kVoxCos{.objetivo = M::Vox,
-                          .valor = [](Q q) { return q[M::V] * Convertidor::Cos(q[M::A]); },
-                          .sustitucion = {H(M::Vox), Val(M::V), L(R"(\cdot)"),
-                                          Num([](Q q) { return Convertidor::Cos(q[M::A]); }), L(R"(\\)")},
-                          .formula = R"(v_{ox}&=v\cdot{cos(α)}\\)"};
-inline const Paso kVoxSen{.objetivo = M::Vox,
-                          .valor = [](Q q) { return q[M::V] * Convertidor::Sen(q[M::A]); },
-                          .sustitucion = {H(M::Vox), Val(M::V), L(R"(\cdot)"),
-                                          Num([](Q q) { return Convertidor::Sen(q[M::A]); }), L(R"(\\)")},
-                          .formula = R"(v_{ox}&=v\cdot{sen(α)}\\)"};
+inline const Paso kVoySen = Componente<M::Voy, M::V, M::A, Convertidor::Sen>(R"(v_{oy}&=v\cdot{sen(α)}\\)");
+inline const Paso kVoyCos = Componente<M::Voy, M::V, M::A, Convertidor::Cos>(R"(v_{oy}&=v\cdot{cos(α)}\\)");
+inline const Paso kVoxCos = Componente<M::Vox, M::V, M::A, Convertidor::Cos>(R"(v_{ox}&=v\cdot{cos(α)}\\)");
+inline const Paso kVoxSen = Componente<M::Vox, M::V, M::A, Convertidor::Sen>(R"(v_{ox}&=v\cdot{sen(α)}\\)");
 inline const Paso kVoxDt{.objetivo = M::Vox,
                          .valor = [](Q q) { return q[M::D] / q[M::T]; },
                          .sustitucion = {H(M::Vox), L(R"(\frac{)"), VU(M::D), L("}{"), VU(M::T), L(R"(}\\)")},
