@@ -1,7 +1,7 @@
 // Momentum and impulse: every variant's texts in both languages from scripted draws, the
 // start texts and the language flag, the result sent before the derivation, new problems,
 // the draw ranges, the grenade's perpendicular fragments and the bullet's fragments by
-// value, the display symbols, and the solvers no variant calls.
+// value, the display symbols, a comma culture, and the solvers no variant calls.
 
 #include "exercises/energy/cantidad_movimiento.h"
 
@@ -339,6 +339,16 @@ TEST(CantidadMovimientoTest, DisplaySymbols) {
                {"v_{f5}", "v_{f5}"},
                {std::nullopt, std::nullopt}};
   for (const auto& c : casos) EXPECT_EQ(ejercicio->EscribirIncognita(c.codigo), c.simbolo) << Shown(c.codigo);
+}
+
+// Statement, data and results take the culture's decimal separator.
+TEST(CantidadMovimientoTest, CommaCultureShowsCommas) {
+  testing::CultureScope culture("es-ES");
+  testing::AppHarness h({.draws = "2,275,33,41,0.0789", .settings = {{"idioma", 1}}});
+  h.Open("CantidadMovimiento");
+  EXPECT_NE(h.record.Last("enunciado").find("si el el golpe dura 0,07 segundos"), std::string::npos);
+  EXPECT_EQ(h.record.Last("datos"), R"(v_o = 33m/s\\m = 0,275Kg\\t = 0,07s\\v_f = -41m/s\\I=?\\F=?\\)");
+  EXPECT_EQ(h.record.Last("resultado"), R"(I&=-20,35Ns\\F&=-290,71N\\)");
 }
 
 // The class's quantities on fields of the test's own, numbered as the solver lines name
