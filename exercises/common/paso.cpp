@@ -56,7 +56,8 @@ std::string Escritor::Resolver(const Paso& paso, const char* formula) const {
                                     ? Linea({H(q), VU(q), L(cierre_.fin)})
                                     : Linea(paso.resultado);
   if (cierre_.enDerivacion) PasoPaso_ += resultado;
-  if (cierre_.enResultado && !paso.soloDerivacion) Resultado_ += resultado;
+  if (cierre_.enResultado && !paso.soloDerivacion)
+    Resultado_ += paso.soloResultado.empty() ? resultado : Linea(paso.soloResultado);
   return resultado;
 }
 

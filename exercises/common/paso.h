@@ -34,6 +34,8 @@ struct Paso {
   std::vector<Pieza> resultado = {};
   // The result line goes to the derivation only.
   bool soloDerivacion = false;
+  // The line the result gets in place of the result line; empty: the same line.
+  std::vector<Pieza> soloResultado = {};
   // Among a solver's steps, the first whose test holds is taken; none: always.
   bool (*cuando)(const Magnitudes&) = nullptr;
 };

@@ -82,6 +82,9 @@ struct Opciones {
   const char* primeraBuscada = R"(= ?\\)";
   // The lines the variant wrote into the data block stay ahead of the listed data.
   bool datosDelPlanteo = false;
+  // The first sought line is written even when there is no first code (its symbol then
+  // adds nothing): the ending alone.
+  bool primeraBuscadaSiempre = false;
 
   // The last variant drawn; null: `random`.
   int E::*variante = nullptr;
@@ -114,12 +117,18 @@ struct Dato {
   const char* codigo;  // null: listed by the test on its value alone
   const char* etiqueta;  // ends in " = "
   float E::*valor;
-  MaybeText E::*unidad;
+  MaybeText E::*unidad;  // null: a datum without unit (a coefficient, an angle)
   // The row's own test, where it is not the table's.
   std::optional<Listado> listado = std::nullopt;
+  // The label when the paired datum is not 0 (the components of two forces, F_1 and F_2).
+  float E::*par = nullptr;
+  const char* etiquetaConPar = nullptr;
+  // What ends the line after the value and its unit.
+  const char* fin = R"(\\)";
 };
 
 inline const MaybeText kNohay = std::string("nohay");
+inline const MaybeText kSinUnidad = std::nullopt;
 
 // Whether an option naming a member or an operation is set.
 template <class P>
@@ -192,7 +201,7 @@ struct Protocolo {
     if constexpr (!E::kOpciones.datosDelPlanteo) ex.datos = std::string();
     for (const Dato<E>& dato : tabla) {
       const float valor = ex.*dato.valor;
-      const MaybeText& unidad = ex.*dato.unidad;
+      const MaybeText& unidad = dato.unidad ? ex.*dato.unidad : kSinUnidad;
       const bool buscado = Buscado(ex, dato.codigo);
       bool listado_ = false;
       switch (dato.listado.value_or(listado)) {
@@ -201,15 +210,19 @@ struct Protocolo {
         case Listado::NoCeroNoBuscado: listado_ = valor != 0.0f && !buscado; break;
         case Listado::NoCeroConUnidad: listado_ = valor != 0.0f && unidad.has_value(); break;
       }
-      if (listado_) ex.datos += LineaDato(dato.etiqueta, valor, unidad);
+      if (!listado_) continue;
+      const bool conPar = dato.par && ex.*dato.par != 0.0f;
+      ex.datos += LineaDato(conPar ? dato.etiquetaConPar : dato.etiqueta, valor, unidad, dato.fin);
     }
     ex.datos += LineasBuscadas(ex);
     Enviar(ex, &Organizador::RecibirDatos, ex.datos);
   }
 
-  // One line of the data block: the label, the value, its unit glued to it, and "\\".
-  static std::string LineaDato(const char* etiqueta, float valor, const MaybeText& unidad) {
-    return std::string(etiqueta) + numbers::ToText(valor) + Shown(unidad) + R"(\\)";
+  // One line of the data block: the label, the value, its unit glued to it, and the end
+  // ("\\" but where the datum says otherwise).
+  static std::string LineaDato(const char* etiqueta, float valor, const MaybeText& unidad,
+                               const char* fin = R"(\\)") {
+    return std::string(etiqueta) + numbers::ToText(valor) + Shown(unidad) + fin;
   }
 
   // Whether a sought slot holds `codigo`; never for a null one.
@@ -268,7 +281,7 @@ struct Protocolo {
     constexpr const Opciones<E>& o = E::kOpciones;
     if constexpr (Hay(o.lineaCambio))
       if (Is(ex.incognita1, "cambio")) return (ex.*o.lineaCambio)();
-    return ex.incognita1 ? Simbolo(ex, ex.incognita1) + o.primeraBuscada : std::string();
+    return ex.incognita1 || o.primeraBuscadaSiempre ? Simbolo(ex, ex.incognita1) + o.primeraBuscada : std::string();
   }
 
   template <class E>
@@ -277,8 +290,11 @@ struct Protocolo {
     if constexpr (Hay(o.pasoInicial)) (ex.*o.pasoInicial)();
     if constexpr (o.pases == Pases::DosConPista || o.pases == Pases::TresConPista) {
       ex.ResolverEnunciado(ex.incognita1, PistaInicial(ex));
-      if (ex.cambio1) ex.CambiarValor(ex.cambio1, ex.cambiovalor1);
-      if (ex.cambio2) ex.CambiarValor(ex.cambio2, ex.cambiovalor2);
+      // A class without changes between the passes has no CambiarValor.
+      if constexpr (requires { ex.CambiarValor(ex.cambio1, ex.cambiovalor1); }) {
+        if (ex.cambio1) ex.CambiarValor(ex.cambio1, ex.cambiovalor1);
+        if (ex.cambio2) ex.CambiarValor(ex.cambio2, ex.cambiovalor2);
+      }
       ex.PasoPaso += o.separador;
       const MaybeText& ultima = PistaFinal(ex);
       if constexpr (o.pases == Pases::TresConPista) {
