@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exercises/common/compose.h"
+#include "exercises/common/componente.h"
 #include "exercises/common/paso.h"
 #include "shell/frame/convertidor.h"
 #include "shell/frame/exercise_registry.h"
@@ -93,29 +94,16 @@ inline const Paso kResultante{
     .cuando = [](Q q) { return q[M::Fx] != 0 && q[M::Fy] != 0; }};
 
 // The force from one component, first the resultant of two forces.
+inline bool ConFx(Q q) { return q[M::Fx] != 0; }
 inline const std::vector<Paso> kFVertical = {
     kResultante,
-    {.objetivo = M::F,
-     .valor = [](Q q) { return q[M::Fx] / Seno(q); },
-     .sustitucion = {H(M::F), L(R"(\frac{)"), Val(M::Fx), L("}{"), Num(Seno), L(R"(}\\)")},
-     .formula = R"(F&=\frac{F_x}{sen(α)}\\)",
-     .cuando = [](Q q) { return q[M::Fx] != 0; }},
-    {.objetivo = M::F,
-     .valor = [](Q q) { return q[M::Fy] / Coseno(q); },
-     .sustitucion = {H(M::F), L(R"(\frac{)"), Val(M::Fy), L("}{"), Num(Coseno), L(R"(}\\)")},
-     .formula = R"(F&=\frac{F_y}{cos(α)}\\)"},
+    DesdeComponente<M::F, M::Fx, M::A, Convertidor::Sen>(R"(F&=\frac{F_x}{sen(α)}\\)", &ConFx),
+    DesdeComponente<M::F, M::Fy, M::A, Convertidor::Cos>(R"(F&=\frac{F_y}{cos(α)}\\)"),
 };
 inline const std::vector<Paso> kFHorizontal = {
     kResultante,
-    {.objetivo = M::F,
-     .valor = [](Q q) { return q[M::Fx] / Coseno(q); },
-     .sustitucion = {H(M::F), L(R"(\frac{)"), Val(M::Fx), L("}{"), Num(Coseno), L(R"(}\\)")},
-     .formula = R"(F&=\frac{F_x}{cos(α)}\\)",
-     .cuando = [](Q q) { return q[M::Fx] != 0; }},
-    {.objetivo = M::F,
-     .valor = [](Q q) { return q[M::Fy] / Seno(q); },
-     .sustitucion = {H(M::F), L(R"(\frac{)"), Val(M::Fy), L("}{"), Num(Seno), L(R"(}\\)")},
-     .formula = R"(F&=\frac{F_y}{sen(α)}\\)"},
+    DesdeComponente<M::F, M::Fx, M::A, Convertidor::Cos>(R"(F&=\frac{F_x}{cos(α)}\\)", &ConFx),
+    DesdeComponente<M::F, M::Fy, M::A, Convertidor::Sen>(R"(F&=\frac{F_y}{sen(α)}\\)"),
 };
 
 inline constexpr const char* kFormulario =

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/app_harness.h"
 
 namespace velmora::testing {
 
 void EsperarInicio(const std::string& ejercicio, const std::string& draws, const std::vector<Inicio>& casos,
-                   const std::vector<std::string>& formulas) {
+                   const std::vector<std::string>& formulas, const std::vector<std::string>& orden) {
+  const std::vector<std::string> areas = {"enunciado", "enunciado2", "datos",   "pasopaso", "resultado",
+                                          "formula",   "unidades",   "titulo1", "titulo2",  "tituloexp"};
   CultureScope cultura("en-US");
   for (const Inicio& c : casos) {
     SCOPED_TRACE("idioma " + std::to_string(c.idioma));
@@ -20,6 +24,13 @@ void EsperarInicio(const std::string& ejercicio, const std::string& draws, const
     EXPECT_EQ(h.record.Last("unidades"), c.leyenda);
     EXPECT_EQ(h.record.Last("enunciado"), c.enunciado);
     EXPECT_EQ(h.record.texts["formula"], formulas);
+    if (orden.empty()) continue;
+    std::vector<std::string> enviados;
+    for (const auto& envio : h.record.order)
+      if (std::find(areas.begin(), areas.end(), envio.first) != areas.end() &&
+          (enviados.empty() || enviados.back() != envio.first))
+        enviados.push_back(envio.first);
+    EXPECT_EQ(enviados, orden);
   }
 }
 

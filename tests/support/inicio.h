@@ -16,8 +16,10 @@ struct Inicio {
 };
 
 // Opens `ejercicio` with `draws` (in the en-US culture) once per case, and checks what it
-// shows; every case also shows the formula cards `formulas`, in order.
+// shows; every case also shows the formula cards `formulas`, in order. Where `orden` is
+// given, the screen's problem and start areas are sent in that order: each area by name,
+// once for a run of sends to it.
 void EsperarInicio(const std::string& ejercicio, const std::string& draws, const std::vector<Inicio>& casos,
-                   const std::vector<std::string>& formulas);
+                   const std::vector<std::string>& formulas, const std::vector<std::string>& orden = {});
 
 }  // namespace velmora::testing
