@@ -34,7 +34,8 @@ class Vigilante : public scene::SceneObserver {
       ++malos;
       if (primerMalo.empty()) primerMalo = nombre + ": " + text;
     }
-    if (enunciado) clave += Fijo(text) + "|";
+    // An empty statement (the gravitation exercise sends none) tells no variant apart.
+    if (enunciado && !text.empty()) clave += Fijo(text) + "|";
   }
 
   // The statement's fixed fragments: the text without its digits, so that two problems of
