@@ -57,11 +57,12 @@ export function menuEntries(page) {
 export const names = (entries, key) => entries.filter((e) => e[key]).map((e) => e.name).sort();
 
 // Presses a menu entry, switching to the other grid first when the entry is not shown, and
-// waits for the exercise's derivation to be typeset.
-export async function openExercise(page, name) {
+// waits for the exercise's derivation to be typeset (only typeset where it is made of
+// empty blocks, which show nothing).
+export async function openExercise(page, name, { emptyDerivation = false } = {}) {
   if (!(await button(page, name).isVisible())) await button(page, 'BotonDificultad').click();
   await button(page, name).click();
-  await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000 });
+  await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000, state: emptyDerivation ? 'attached' : 'visible' });
 }
 
 // What the exercise screen shows, read once.
@@ -86,8 +87,9 @@ export function exerciseTexts(page) {
 }
 
 // Every typesetting area that holds text shows KaTeX output, none an error or the
-// plain-text fallback, and the page recorded no typesetting failure.
-export async function assertTypeset(page, context = '') {
+// plain-text fallback, and the page recorded no typesetting failure. The derivation
+// shows something unless it is made of empty blocks.
+export async function assertTypeset(page, context = '', { emptyDerivation = false } = {}) {
   const areas = await page.evaluate((list) => list.flatMap((name) =>
     [...document.querySelectorAll(`[data-name="${name}"]`)].map((el) => ({
       name,
@@ -97,7 +99,8 @@ export async function assertTypeset(page, context = '') {
       fallback: el.querySelector('.tex-fallback') !== null,
     }))), TEX_AREAS);
   const shown = areas.filter((a) => a.text);
-  assert.ok(shown.some((a) => a.name === 'pasopaso'), `${context}: the derivation shows nothing`);
+  if (!emptyDerivation) assert.ok(shown.some((a) => a.name === 'pasopaso'), `${context}: the derivation shows nothing`);
+  else assert.ok(areas.some((a) => a.name === 'pasopaso' && a.katex > 0), `${context}: the derivation is not typeset`);
   for (const area of shown) {
     assert.ok(area.katex > 0 && area.errors === 0 && !area.fallback, `${context}: ${JSON.stringify(area)}`);
   }

@@ -89,10 +89,42 @@ test('the top button scrolls the derivation back to its beginning', async () => 
   await context.close();
 });
 
+// The gravitation exercise builds no problem: under its own menu label it carries the
+// projectile's title, and every problem is the same empty frame (no statement, the data
+// block "= ?", three empty derivation blocks, no result).
+const EMPTY_FRAME = { FuerzaGravitatoria: 'TiroParabolico' };
+
+for (const [locale, viewport] of [['en-US', PHONE], ['es-ES', DESKTOP]]) {
+  for (const [name, titleOf] of Object.entries(EMPTY_FRAME)) {
+    test(`${name} opens from the menu with its empty frame (${locale})`, async () => {
+      const { context, page, problems } = await openApp(browser, server.url, { viewport, locale });
+      const title = await textOf(page, `${titleOf}Texto`);
+      await openExercise(page, name, { emptyDerivation: true });
+      const first = await exerciseTexts(page);
+      assert.equal(first.titulo1, title);
+      assert.equal(first.tituloexp, title);
+      assert.equal(first.enunciado, '');
+      assert.equal(first.resultado, '');
+      assert.equal(first.pasopaso, '');
+      assert.ok(first.datos, 'the data block');
+      await assertTypeset(page, name, { emptyDerivation: true });
+      await assertTextsFit(page, name);
+      for (let n = 0; n < 3; n++) {
+        await button(page, 'BotonNuevo').click();
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+        assert.deepEqual(await exerciseTexts(page), first, `new problem ${n + 1}`);
+        await assertTypeset(page, `${name}, new problem ${n + 1}`, { emptyDerivation: true });
+      }
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
+}
+
 // Each in English on a phone and in Spanish on a desktop (the screenshots show both).
 for (const [locale, viewport, size] of [['en-US', PHONE, 'phone'], ['es-ES', DESKTOP, 'desktop']]) {
   const language = locale.slice(0, 2);
-  for (const name of exerciseNames()) {
+  for (const name of exerciseNames().filter((n) => !(n in EMPTY_FRAME))) {
     test(`${name} opens from the menu and typesets its problems (${locale})`, async () => {
       const { context, page, problems } = await openApp(browser, server.url, { viewport, locale });
       const label = await page.evaluate((entry) => document.querySelector(`[data-name="${entry}Texto"]`).textContent, name);
