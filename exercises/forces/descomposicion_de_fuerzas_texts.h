@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "exercises/common/compose.h"
-#include "exercises/common/componente.h"
 #include "exercises/common/paso.h"
+#include "exercises/forces/forces_common.h"
 #include "shell/frame/convertidor.h"
 #include "shell/frame/exercise_registry.h"
 
@@ -94,17 +94,8 @@ inline const Paso kResultante{
     .cuando = [](Q q) { return q[M::Fx] != 0 && q[M::Fy] != 0; }};
 
 // The force from one component, first the resultant of two forces.
-inline bool ConFx(Q q) { return q[M::Fx] != 0; }
-inline const std::vector<Paso> kFVertical = {
-    kResultante,
-    DesdeComponente<M::F, M::Fx, M::A, Convertidor::Sen>(R"(F&=\frac{F_x}{sen(α)}\\)", &ConFx),
-    DesdeComponente<M::F, M::Fy, M::A, Convertidor::Cos>(R"(F&=\frac{F_y}{cos(α)}\\)"),
-};
-inline const std::vector<Paso> kFHorizontal = {
-    kResultante,
-    DesdeComponente<M::F, M::Fx, M::A, Convertidor::Cos>(R"(F&=\frac{F_x}{cos(α)}\\)", &ConFx),
-    DesdeComponente<M::F, M::Fy, M::A, Convertidor::Sen>(R"(F&=\frac{F_y}{sen(α)}\\)"),
-};
+inline const std::vector<Paso> kFVertical = fuerzas::DesdeComponentes<M::F, M::Fx, M::Fy, M::A>(kResultante, true);
+inline const std::vector<Paso> kFHorizontal = fuerzas::DesdeComponentes<M::F, M::Fx, M::Fy, M::A>(kResultante, false);
 
 inline constexpr const char* kFormulario =
     R"(COMF_{LadoDeAlfa}&=F\cdot{cos(α)}\\COMF_{OpuestoDeAlfa}&=F\cdot{sen(α)}\\COMF&=\sqrt[2]{F^2_1+F^2_2+2F_1\cdot{F_2\cdot{cos(α)}}}\\)";

@@ -2,7 +2,8 @@
 // What the normal-force and friction exercises share: their quantities, numbered alike so
 // that one set of lines serves both, the heads of their lines, the components of a force at
 // an angle α and the cases of the normal force. Each class picks the cases by its own
-// direction texts and keeps its other lines next to it.
+// direction texts and keeps its other lines next to it. A force from its components also
+// serves the force components exercise.
 
 #include <vector>
 
@@ -29,6 +30,19 @@ inline const Paso kFxSen = Componente<Q::Fx, Q::F, Q::A, Convertidor::Sen>(R"(F_
 inline const Paso kFxCos = Componente<Q::Fx, Q::F, Q::A, Convertidor::Cos>(R"(F_x&=F\cdot{cos(α)}\\)");
 inline const Paso kFySen = Componente<Q::Fy, Q::F, Q::A, Convertidor::Sen>(R"(F_y&=F\cdot{sen(α)}\\)");
 inline const Paso kFyCos = Componente<Q::Fy, Q::F, Q::A, Convertidor::Cos>(R"(F_y&=F\cdot{cos(α)}\\)");
+
+// F from its components, as α's reference gives: first the resultant of two forces (the
+// exercise's own step), else F from F_x when it is set, else from F_y. The quantities are
+// named by the exercise's enum.
+template <auto F, auto Fx, auto Fy, auto A>
+std::vector<Paso> DesdeComponentes(const Paso& resultante, bool vertical) {
+  constexpr auto conFx = [](const Magnitudes& q) { return q[Fx] != 0; };
+  if (vertical)
+    return {resultante, DesdeComponente<F, Fx, A, Convertidor::Sen>(R"(F&=\frac{F_x}{sen(α)}\\)", conFx),
+            DesdeComponente<F, Fy, A, Convertidor::Cos>(R"(F&=\frac{F_y}{cos(α)}\\)")};
+  return {resultante, DesdeComponente<F, Fx, A, Convertidor::Cos>(R"(F&=\frac{F_x}{cos(α)}\\)", conFx),
+          DesdeComponente<F, Fy, A, Convertidor::Sen>(R"(F&=\frac{F_y}{sen(α)}\\)")};
+}
 
 // The normal force. Across a support it balances what presses the body against it: the
 // weight alone, the weight's component across a ramp (F_y), or the weight with a vertical

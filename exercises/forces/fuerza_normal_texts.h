@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "exercises/common/compose.h"
-#include "exercises/common/componente.h"
 #include "exercises/common/paso.h"
 #include "exercises/forces/forces_common.h"
 #include "shell/frame/exercise_registry.h"
@@ -97,21 +96,9 @@ inline const Paso kFResultante{
     .cuando = [](Qs q) { return q[Q::Fx] != 0 && q[Q::Fy] != 0; },
 };
 
-inline bool ConFx(Qs q) { return q[Q::Fx] != 0; }
-
-// Else from one component, over the sine or the cosine of α as the angle's reference gives.
-// α measured from the vertical:
-inline const std::vector<Paso> kFVertical = {
-    kFResultante,
-    DesdeComponente<Q::F, Q::Fx, Q::A, Convertidor::Sen>(R"(F&=\frac{F_x}{sen(α)}\\)", &ConFx),
-    DesdeComponente<Q::F, Q::Fy, Q::A, Convertidor::Cos>(R"(F&=\frac{F_y}{cos(α)}\\)"),
-};
-// α measured from the horizontal:
-inline const std::vector<Paso> kFHorizontal = {
-    kFResultante,
-    DesdeComponente<Q::F, Q::Fx, Q::A, Convertidor::Cos>(R"(F&=\frac{F_x}{cos(α)}\\)", &ConFx),
-    DesdeComponente<Q::F, Q::Fy, Q::A, Convertidor::Sen>(R"(F&=\frac{F_y}{sen(α)}\\)"),
-};
+// Else from one component, α measured from the vertical or from the horizontal.
+inline const std::vector<Paso> kFVertical = fuerzas::DesdeComponentes<Q::F, Q::Fx, Q::Fy, Q::A>(kFResultante, true);
+inline const std::vector<Paso> kFHorizontal = fuerzas::DesdeComponentes<Q::F, Q::Fx, Q::Fy, Q::A>(kFResultante, false);
 
 // The explanation panel, in Spanish and in English.
 inline const Explicaciones kExplicacion{
