@@ -4,6 +4,7 @@
 
 #include "exercises/common/planteo.h"
 #include "exercises/common/solvers.h"
+#include "exercises/forces/newton.h"
 #include "exercises/forces/fuerza_friccion_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/frame/exercise_template.h"
@@ -14,7 +15,6 @@ namespace {
 using fuerzas::Q;
 using numbers::ToText;
 
-const MaybeText kN = std::string("N");
 constexpr float kGravedad = 9.81f;
 
 // The codes, their solvers and display symbols; mass, gravity and angle are shown but not
@@ -49,9 +49,9 @@ FuerzaFriccion::FuerzaFriccion(services::Services& services)
 void FuerzaFriccion::Reiniciar() {
   desplazar = false;
   for (float* dato : {&f, &fx, &fy, &p, &m, &g, &n, &frc, &fre, &fr, &u, &uc, &ue, &a}) *dato = 0;
-  fu = pu = nu = kN;
-  mu = std::string("kg");
-  gu = std::string("m/s²");
+  fu = pu = nu = newton::kN;
+  mu = newton::kKg;
+  gu = newton::kMs2;
   incognita1.reset(), incognita2.reset(), incognita3.reset();
 }
 

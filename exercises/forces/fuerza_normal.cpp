@@ -4,6 +4,7 @@
 
 #include "exercises/common/planteo.h"
 #include "exercises/common/solvers.h"
+#include "exercises/forces/newton.h"
 #include "exercises/forces/fuerza_normal_texts.h"
 #include "platform/numbers/number_text.h"
 #include "shell/frame/exercise_template.h"
@@ -14,7 +15,6 @@ namespace {
 using fuerzas::Q;
 using numbers::ToText;
 
-const MaybeText kN = std::string("N");
 
 // The codes in the order they are tested, their solvers and display symbols; α, g and m
 // are shown but not solved.
@@ -39,9 +39,9 @@ FuerzaNormal::FuerzaNormal(services::Services& services)
 // The directions are not cleared: each variant sets what it reads.
 void FuerzaNormal::Reiniciar() {
   for (float* dato : {&f, &fx, &fy, &p, &m, &g, &n, &a}) *dato = 0;
-  fu = pu = nu = kN;
-  mu = std::string("kg");
-  gu = std::string("m/s²");
+  fu = pu = nu = newton::kN;
+  mu = newton::kKg;
+  gu = newton::kMs2;
   incognita1.reset(), incognita2.reset(), incognita3.reset();
 }
 

@@ -2,7 +2,7 @@
 // What the second-law and the sum-of-forces exercises share: their units, their codes and
 // the second law F = ma and the weight P = mg solved for each of their quantities, written
 // alike by both; each exercise closes the steps its own way (its writer's `Cierre`) and
-// gives the heads their symbols.
+// gives the heads their symbols. The normal-force and friction exercises take the units too.
 
 #include <array>
 #include <string>
