@@ -33,8 +33,7 @@ constexpr std::array<Solver<FuerzaGravitatoria>, 9> kSolvers{{
 // without a code.
 void FuerzaGravitatoria::EscribirDatos() {
   datos = std::string();
-  const bool buscada = Is(incognita1, "g") || Is(incognita2, "g") || Is(incognita3, "g");
-  if (g != 0 && !buscada) datos += gravitacion::kLineaG + ToText(g) + Shown(gu) + R"(\\)";
+  if (g != 0 && !Protocolo::Buscado(*this, "g")) datos += gravitacion::kLineaG + ToText(g) + Shown(gu) + R"(\\)";
   datos += Protocolo::LineasBuscadas(*this);
   Protocolo::Enviar(*this, &Organizador::RecibirDatos, datos);
 }
