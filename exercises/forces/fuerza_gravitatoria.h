@@ -50,6 +50,7 @@ class FuerzaGravitatoria : public EjercicioBase<FuerzaGravitatoria> {
       .variantes = 7,
       .pases = Pases::TresConPista,
       .ranuras = 3,
+      .cambios = false,
       .formulario = {gravitacion::kFormulario},
       .unidades = {tiro::kUnidadesEs, tiro::kUnidadesEn},
       .primeraBuscadaSiempre = true,

@@ -16,7 +16,8 @@
 //
 // Every class has `Plantear(int variante)` (data, units, codes, changes and both
 // statements of one variant) and `EscribirDatos()`; its `ResolverEnunciado` takes what its
-// pass scheme hands it, and the two-pass schemes call its `CambiarValor`.
+// pass scheme hands it, and the two-pass schemes call its `CambiarValor` (unless `cambios`
+// is false).
 
 #include <array>
 #include <cstddef>
@@ -72,6 +73,9 @@ struct Opciones {
   // The pass separator.
   const char* separador = kSeparadorConBlanco;
   Envio envio = Envio::DerivacionYResultado;
+  // The two-pass schemes set `cambio1` and `cambio2` between the passes with the class's
+  // `CambiarValor`; false for a class that changes nothing and has none.
+  bool cambios = true;
   // Formula sheet, legend and title go out before the first problem.
   bool hojaPrimero = false;
   // The formula sheet, in parts sent joined; none: no sheet.
@@ -290,8 +294,7 @@ struct Protocolo {
     if constexpr (Hay(o.pasoInicial)) (ex.*o.pasoInicial)();
     if constexpr (o.pases == Pases::DosConPista || o.pases == Pases::TresConPista) {
       ex.ResolverEnunciado(ex.incognita1, PistaInicial(ex));
-      // A class without changes between the passes has no CambiarValor.
-      if constexpr (requires { ex.CambiarValor(ex.cambio1, ex.cambiovalor1); }) {
+      if constexpr (o.cambios) {
         if (ex.cambio1) ex.CambiarValor(ex.cambio1, ex.cambiovalor1);
         if (ex.cambio2) ex.CambiarValor(ex.cambio2, ex.cambiovalor2);
       }
