@@ -33,6 +33,17 @@ class Magnitudes {
   float& Ref(int i) const { return *magnitudes_.at(static_cast<std::size_t>(i)).valor; }
   // The unit as a line shows it; "" when unset or when the class has no unit for it.
   std::string Unidad(int i) const;
+  // Whether its unit is set: a datum without one is not given.
+  template <class Q>
+  bool ConUnidad(Q q) const {
+    return TieneUnidad(static_cast<int>(q));
+  }
+  // Given: not 0 and with its unit set.
+  template <class Q>
+  bool Dada(Q q) const {
+    return Valor(static_cast<int>(q)) != 0.0f && TieneUnidad(static_cast<int>(q));
+  }
+  bool TieneUnidad(int i) const;
 
  private:
   std::vector<Magnitud> magnitudes_;

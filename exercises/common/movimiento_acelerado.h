@@ -5,6 +5,8 @@
 // gives it the operations below; its variants set these fields by name and it states only its copy's lines.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "exercises/common/resolvedor_acelerado.h"
 #include "shell/frame/convertidor.h"
@@ -23,9 +25,16 @@ class MovimientoAcelerado {
   void CambiarValor(const MaybeText& cambio, float cambiovalor) { resolvedor.CambiarValor(cambio, cambiovalor); }
 
  protected:
-  MovimientoAcelerado(const CopiaAcelerada& copia, std::string& PasoPaso, std::string& Resultado, Convertidor& conv)
-      : resolvedor(copia, {{&e, &v, &vi, &a, &t, nullptr}, {&eu, &vu, &viu, &au, &tu, nullptr}, &PasoPaso, &Resultado,
-                           &conv}) {}
+  // `extras`: the class's further data its copy reads, numbered from kRoles on.
+  MovimientoAcelerado(const CopiaAcelerada& copia, std::string& PasoPaso, std::string& Resultado, Convertidor& conv,
+                      std::vector<Magnitud> extras = {})
+      : resolvedor(copia, {{&e, &v, &vi, &a, &t, nullptr},
+                           {&eu, &vu, &viu, &au, &tu, nullptr},
+                           &PasoPaso,
+                           &Resultado,
+                           &conv,
+                           {},
+                           std::move(extras)}) {}
   MovimientoAcelerado(const MovimientoAcelerado&) = delete;
   MovimientoAcelerado& operator=(const MovimientoAcelerado&) = delete;
 

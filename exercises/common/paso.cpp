@@ -18,6 +18,11 @@ std::string Magnitudes::Unidad(int i) const {
   return magnitudes_[k].unidad->value_or(std::string());
 }
 
+bool Magnitudes::TieneUnidad(int i) const {
+  const auto k = static_cast<std::size_t>(i);
+  return k < magnitudes_.size() && magnitudes_[k].unidad && magnitudes_[k].unidad->has_value();
+}
+
 std::string Escribir(const std::vector<Pieza>& piezas, const Magnitudes& m, const Cabezas& cabezas) {
   auto simbolo = [](const std::vector<const char*>& tabla, int i) {
     const auto k = static_cast<std::size_t>(i);

@@ -8,7 +8,7 @@ namespace {
 
 // The set as the accelerated linear motion exercise carries it; every value is computed
 // in single precision in the order written.
-std::map<Rama, Paso> Estandar(bool juntas) {
+std::map<Rama, Paso> Estandar(bool juntas, bool cerrado) {
   using M = const Magnitudes&;
   std::map<Rama, Paso> d;
   d[Rama::E_SinV] = {E, [](M q) { return q[Vi] * q[T] + q[T] * q[T] * (q[A] * 0.5f); },
@@ -55,13 +55,16 @@ std::map<Rama, Paso> Estandar(bool juntas) {
   // The root of the untruncated quotient, truncated once: no root line.
   d[Rama::T_Raiz] = {T, [](M q) { return std::sqrt((q[E] + q[E]) / q[A]); },
                      {H(T), L(R"(\sqrt[2]{\frac{2\cpoint)"), VU(E), L("}{"), VU(A), L(R"(}}\\)")}};
+  if (cerrado)
+    for (Rama cuadrado : {Rama::V_SinT, Rama::Vi_SinT}) d[cuadrado].sustitucion.push_back(L(R"(\\)"));
   return d;
 }
 
-const std::map<Rama, Paso>& Tabla(bool juntas) {
-  static const auto separadas = Estandar(false);
-  static const auto unidas = Estandar(true);
-  return juntas ? unidas : separadas;
+// The set in each of its spacings, built once.
+const std::map<Rama, Paso>& Tabla(const CopiaAcelerada& copia) {
+  static const std::array<std::map<Rama, Paso>, 4> tablas{Estandar(false, false), Estandar(true, false),
+                                                          Estandar(false, true), Estandar(true, true)};
+  return tablas[(copia.juntas ? 1u : 0u) + (copia.cuadradoCerrado ? 2u : 0u)];
 }
 
 // The standard tests: a code matches one test at most, so their order does not matter.
@@ -83,8 +86,10 @@ constexpr std::array<Solver<ResolvedorAcelerado>, 5> kCodigos{{
 }};
 
 Magnitudes Enlazar(const CamposAcelerados& c) {
-  return {{c.valor[E], c.unidad[E]},   {c.valor[V], c.unidad[V]}, {c.valor[Vi], c.unidad[Vi]},
-          {c.valor[A], c.unidad[A]},   {c.valor[T], c.unidad[T]}, {c.valor[Extra], c.unidad[Extra]}};
+  std::vector<Magnitud> m;
+  for (std::size_t rol = 0; rol < kRoles; ++rol) m.push_back({c.valor[rol], c.unidad[rol]});
+  m.insert(m.end(), c.extras.begin(), c.extras.end());
+  return Magnitudes(std::move(m));
 }
 
 }  // namespace
@@ -105,11 +110,11 @@ ResolvedorAcelerado::ResolvedorAcelerado(const CopiaAcelerada& copia, CamposAcel
                copia.relacion},
       escritor_(magnitudes_, cabezas_, *campos_.PasoPaso, *campos_.Resultado) {}
 
-void ResolvedorAcelerado::ResolverE(const MaybeText& f) { Elegir(copia_.elegirE, EstandarE, f); }
-void ResolvedorAcelerado::ResolverV(const MaybeText& f) { Elegir(copia_.elegirV, EstandarV, f); }
-void ResolvedorAcelerado::ResolverVi(const MaybeText& f) { Elegir(copia_.elegirVi, EstandarVi, f); }
-void ResolvedorAcelerado::ResolverA(const MaybeText& f) { Elegir(copia_.elegirA, EstandarA, f); }
-void ResolvedorAcelerado::ResolverT(const MaybeText& f) { Elegir(copia_.elegirT, EstandarT, f); }
+void ResolvedorAcelerado::ResolverE(const MaybeText& f) { Elegir(E, copia_.elegirE, EstandarE, f); }
+void ResolvedorAcelerado::ResolverV(const MaybeText& f) { Elegir(V, copia_.elegirV, EstandarV, f); }
+void ResolvedorAcelerado::ResolverVi(const MaybeText& f) { Elegir(Vi, copia_.elegirVi, EstandarVi, f); }
+void ResolvedorAcelerado::ResolverA(const MaybeText& f) { Elegir(A, copia_.elegirA, EstandarA, f); }
+void ResolvedorAcelerado::ResolverT(const MaybeText& f) { Elegir(T, copia_.elegirT, EstandarT, f); }
 
 bool ResolvedorAcelerado::ResolverCodigo(const MaybeText& codigo, const MaybeText& faltante) {
   return velmora::Resolver(*this, kCodigos, codigo, faltante);
@@ -124,19 +129,23 @@ bool ResolvedorAcelerado::CambiarValor(const MaybeText& codigo, float valor) {
   return false;
 }
 
-void ResolvedorAcelerado::Elegir(const Eleccion& propia, Rama (*estandar)(const MaybeText&),
+void ResolvedorAcelerado::Elegir(Rol objetivo, const Eleccion& propia, Rama (*estandar)(const MaybeText&),
                                  const MaybeText& faltante) {
-  Resolver(propia ? propia(faltante, magnitudes_) : estandar(faltante));
+  const Rama rama = propia ? propia(faltante, magnitudes_) : estandar(faltante);
+  if (rama == Rama::SoloResultado) EscribirResultado(objetivo);
+  else Resolver(rama);
+}
+
+void ResolvedorAcelerado::EscribirResultado(Rol objetivo) {
+  const std::string resultado = escritor_.Linea({H(objetivo), VU(objetivo), L(R"(\\)")});
+  *campos_.PasoPaso += resultado;
+  *campos_.Resultado += resultado;
 }
 
 void ResolvedorAcelerado::Resolver(Rama rama) {
   if (const auto entrega = campos_.entregas.find(rama); entrega != campos_.entregas.end()) {
     entrega->second.operacion();
-    // The result line, to the derivation and to the result.
-    const Rol objetivo = entrega->second.objetivo;
-    const std::string resultado = escritor_.Linea({H(objetivo), VU(objetivo), L(R"(\\)")});
-    *campos_.PasoPaso += resultado;
-    *campos_.Resultado += resultado;
+    EscribirResultado(entrega->second.objetivo);
     return;
   }
   const auto formula = copia_.formula.find(rama);
@@ -146,7 +155,7 @@ void ResolvedorAcelerado::Resolver(Rama rama) {
 
 const Paso& ResolvedorAcelerado::Definicion(Rama rama) const {
   if (auto propia = copia_.propias.find(rama); propia != copia_.propias.end()) return propia->second;
-  const auto& tabla = Tabla(copia_.juntas);
+  const auto& tabla = Tabla(copia_);
   auto it = tabla.find(rama);
   if (it == tabla.end()) throw std::logic_error("accelerated solver branch not defined");
   return it->second;

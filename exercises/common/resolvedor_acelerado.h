@@ -23,7 +23,8 @@
 namespace velmora::acelerado {
 
 // The quantities of the set, numbered as its lines name them; Extra is a datum a copy adds
-// to its own branches.
+// to its own branches. A copy that needs more binds them after the roles (`extras`),
+// numbered from kRoles on.
 enum Rol : int { E, V, Vi, A, T, Extra };
 inline constexpr int kRoles = 6;
 
@@ -45,6 +46,9 @@ enum class Rama {
   T_SinE,   // t = (v − v₀)/a
   T_SinA,   // t = 2e/(v + v₀)
   T_Raiz,   // t = √(2e/a), one truncation of the root
+  // No lines: the operation's quantity keeps its value and only its result line is
+  // written; for a copy whose data already fix it.
+  SoloResultado,
   Propia1,  // branches a copy defines itself
   Propia2,
   Propia3,
@@ -62,6 +66,9 @@ struct CopiaAcelerada {
   std::map<Rama, const char*> formula;      // the formula line of each branch it reaches
   // The default speed lines join with "+" and "-{" instead of " + " and " -{".
   bool juntas = false;
+  // The squared speed lines end with their own "\\", so the root line, which begins with
+  // one, follows an empty line.
+  bool cuadradoCerrado = false;
   // Branch choice per operation; unset: the standard tests of the hint.
   Eleccion elegirE = {}, elegirV = {}, elegirVi = {}, elegirA = {}, elegirT = {};
   // Branches this copy writes differently, or adds: each a step without its formula line.
@@ -84,6 +91,8 @@ struct CamposAcelerados {
   Convertidor* conv = nullptr;
   // Bound with the fields because the operations belong to the instance.
   std::map<Rama, Entrega> entregas = {};
+  // Further data the copy's own branches and choosers read, numbered from kRoles on.
+  std::vector<Magnitud> extras = {};
 };
 
 // The time rule of the copies in free fall and circular motion: the root formula when the
@@ -110,11 +119,14 @@ class ResolvedorAcelerado {
 
   // Runs one branch: formula line, value truncated into its target, substituted line
   // (and root line), result line to the derivation and to the result. A handed-over
-  // branch runs the class's operation instead of the first three.
+  // branch runs the class's operation instead of the first three. SoloResultado belongs
+  // to an operation, which names its target: here it is refused like an unknown branch.
   void Resolver(Rama rama);
 
  private:
-  void Elegir(const Eleccion& propia, Rama (*estandar)(const MaybeText&), const MaybeText& faltante);
+  void Elegir(Rol objetivo, const Eleccion& propia, Rama (*estandar)(const MaybeText&), const MaybeText& faltante);
+  // The target's result line, to the derivation and to the result.
+  void EscribirResultado(Rol objetivo);
   const Paso& Definicion(Rama rama) const;
 
   const CopiaAcelerada& copia_;

@@ -54,4 +54,11 @@ MaybeText Simbolo(const std::array<Solver<E>, N>& tabla, const MaybeText& codigo
   return std::string(fila->simbolo);
 }
 
+// The symbol a row gives `codigo`, else the code itself (null stays null).
+template <class E, std::size_t N>
+MaybeText SimboloOCodigo(const std::array<Solver<E>, N>& tabla, const MaybeText& codigo) {
+  MaybeText simbolo = Simbolo(tabla, codigo);
+  return simbolo ? simbolo : codigo;
+}
+
 }  // namespace velmora

@@ -34,4 +34,18 @@ void EsperarInicio(const std::string& ejercicio, const std::string& draws, const
   }
 }
 
+void EsperarProblemaAntesDeLaHoja(const std::string& ejercicio, const std::string& draws) {
+  CultureScope cultura("en-US");
+  AppHarness h({.draws = draws, .settings = {{"idioma", 1}}});
+  h.Open(ejercicio);
+  const std::vector<std::string> orden = {"enunciado", "datos",   "pasopaso", "resultado", "formula",
+                                          "unidades",  "titulo1", "titulo2",  "tituloexp"};
+  std::vector<std::string> vistos;
+  for (const auto& envio : h.record.order)
+    if (std::find(orden.begin(), orden.end(), envio.first) != orden.end() &&
+        std::find(vistos.begin(), vistos.end(), envio.first) == vistos.end())
+      vistos.push_back(envio.first);
+  EXPECT_EQ(vistos, orden);
+}
+
 }  // namespace velmora::testing

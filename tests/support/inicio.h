@@ -22,4 +22,8 @@ struct Inicio {
 void EsperarInicio(const std::string& ejercicio, const std::string& draws, const std::vector<Inicio>& casos,
                    const std::vector<std::string>& formulas, const std::vector<std::string>& orden = {});
 
+// The first problem's statement, data, derivation and result come before the sheet, the
+// legend and the title, each kind in the order of its first send.
+void EsperarProblemaAntesDeLaHoja(const std::string& ejercicio, const std::string& draws);
+
 }  // namespace velmora::testing
