@@ -63,6 +63,7 @@ class Escritor {
   const Paso* Elegir(const std::vector<Paso>& casos) const;
   std::string Linea(const std::vector<Pieza>& piezas) const { return Escribir(piezas, magnitudes_, cabezas_); }
   const Magnitudes& magnitudes() const { return magnitudes_; }
+  const Cierre& cierre() const { return cierre_; }
 
  private:
   const Magnitudes& magnitudes_;

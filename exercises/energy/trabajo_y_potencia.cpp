@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "exercises/common/mostrar_paso.h"
 #include "exercises/common/planteo.h"
 #include "exercises/common/solvers.h"
 #include "exercises/energy/trabajo_y_potencia_texts.h"
@@ -138,13 +139,8 @@ void TrabajoYPotencia::ResolverEnunciado(const MaybeText& incognita) {
   PasoPaso += kSeparadorConBlanco;
 }
 
-void TrabajoYPotencia::Mostrar(const std::vector<Paso>& casos) {
-  const Paso* paso = escritor_.Elegir(casos);
-  if (!paso) return;
-  // The screen's result is the line without its closing "\\".
-  const std::string linea = escritor_.Resolver(*paso);
-  Protocolo::Enviar(*this, &Organizador::RecibirPasoPaso, PasoPaso);
-  Protocolo::Enviar(*this, &Organizador::RecibirResultado, linea.substr(0, linea.size() - 2));
+void TrabajoYPotencia::ResolverYMostrar(const std::vector<Paso>& casos) {
+  MostrarPaso(*this, PasoPaso, escritor_, casos);
 }
 
 namespace {

@@ -19,21 +19,21 @@ class TrabajoYPotencia : public EjercicioBase<TrabajoYPotencia> {
   MaybeText EscribirIncognita(const MaybeText& incognita) const;
   // Solves one code, then appends the pass separator whether or not any solver ran.
   void ResolverEnunciado(const MaybeText& incognita);
-  void ResolverW() { Mostrar(trabajo_y_potencia::kW); }
-  void ResolverP() { Mostrar(trabajo_y_potencia::kP); }
-  void ResolverF() { Mostrar(trabajo_y_potencia::kF); }
-  void ResolverT() { Mostrar(trabajo_y_potencia::kT); }
-  void ResolverD() { Mostrar(trabajo_y_potencia::kD); }
-  void ResolverTH() { Mostrar(trabajo_y_potencia::kTH); }
+  void ResolverW() { ResolverYMostrar(trabajo_y_potencia::kW); }
+  void ResolverP() { ResolverYMostrar(trabajo_y_potencia::kP); }
+  void ResolverF() { ResolverYMostrar(trabajo_y_potencia::kF); }
+  void ResolverT() { ResolverYMostrar(trabajo_y_potencia::kT); }
+  void ResolverD() { ResolverYMostrar(trabajo_y_potencia::kD); }
+  void ResolverTH() { ResolverYMostrar(trabajo_y_potencia::kTH); }
   // No code leads here.
-  void ResolverV() { Mostrar(trabajo_y_potencia::kV); }
+  void ResolverV() { ResolverYMostrar(trabajo_y_potencia::kV); }
 
  private:
   friend struct Protocolo;
   void Reiniciar();
   void Plantear(int variante);
   // Writes the first form whose test holds and sends the derivation and its result.
-  void Mostrar(const std::vector<Paso>& casos);
+  void ResolverYMostrar(const std::vector<Paso>& casos);
 
   float m = 0, a = 0, v = 0, W = 0, d = 0, f = 0, th = 0, t = 0, p = 0;
   MaybeText mu, au, vu, Wu, du, fu, thu, tu, pu;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "exercises/common/mostrar_paso.h"
 #include "exercises/common/planteo.h"
 #include "exercises/common/solvers.h"
 #include "exercises/forces/newton.h"
@@ -122,13 +123,7 @@ void SegundaLey::ResolverEnunciado(const MaybeText& incognita) {
   PasoPaso += kSeparadorConBlanco;
 }
 
-void SegundaLey::ResolverYMostrar(const std::vector<Paso>& casos) {
-  const Paso* paso = escritor_.Elegir(casos);
-  if (!paso) return;
-  const std::string resultado = escritor_.Resolver(*paso);
-  Protocolo::Enviar(*this, &Organizador::RecibirPasoPaso, PasoPaso);
-  Protocolo::Enviar(*this, &Organizador::RecibirResultado, resultado);
-}
+void SegundaLey::ResolverYMostrar(const std::vector<Paso>& casos) { MostrarPaso(*this, PasoPaso, escritor_, casos); }
 
 void SegundaLey::ResolverP() { ResolverYMostrar(newton::kP); }
 void SegundaLey::ResolverG() { ResolverYMostrar(newton::kG); }
