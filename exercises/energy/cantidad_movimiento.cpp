@@ -218,8 +218,7 @@ void CantidadMovimiento::EscribirDatos() {
 
 // Codes outside the table are shown as they are.
 MaybeText CantidadMovimiento::EscribirIncognita(const MaybeText& incognita) const {
-  const MaybeText simbolo = Simbolo(kSimbolos, incognita);
-  return simbolo ? simbolo : incognita;
+  return SimboloOCodigo(kSimbolos, incognita);
 }
 
 void CantidadMovimiento::SistemaCerrado() {
