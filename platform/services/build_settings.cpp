@@ -2,11 +2,11 @@
 
 // Both come from the build (CMake cache variables); the defaults are placeholders, so no
 // real advert unit or store page is ever built in by accident.
-#ifndef VELMORA_ADVERT_UNIT_ID
-#error "VELMORA_ADVERT_UNIT_ID is set by platform/services/CMakeLists.txt"
+#if !defined(VELMORA_ADVERT_UNIT_ID) || !defined(VELMORA_ADVERT_UNIT_PLACEHOLDER)
+#error "VELMORA_ADVERT_UNIT_ID and its placeholder are set by platform/services/CMakeLists.txt"
 #endif
-#ifndef VELMORA_STORE_LINK
-#error "VELMORA_STORE_LINK is set by platform/services/CMakeLists.txt"
+#if !defined(VELMORA_STORE_LINK) || !defined(VELMORA_STORE_LINK_PLACEHOLDER)
+#error "VELMORA_STORE_LINK and its placeholder are set by platform/services/CMakeLists.txt"
 #endif
 
 namespace velmora::services {
@@ -19,6 +19,14 @@ const std::string& AdvertUnitId() {
 const std::string& StorePageLink() {
   static const std::string link = VELMORA_STORE_LINK;
   return link;
+}
+
+bool IsConfiguredAdvertUnit(const std::string& unitId) {
+  return !unitId.empty() && unitId != VELMORA_ADVERT_UNIT_PLACEHOLDER;
+}
+
+bool IsConfiguredStorePageLink(const std::string& link) {
+  return !link.empty() && link != VELMORA_STORE_LINK_PLACEHOLDER;
 }
 
 }  // namespace velmora::services

@@ -8,4 +8,9 @@ namespace velmora::services {
 const std::string& AdvertUnitId();
 const std::string& StorePageLink();
 
+// Whether a value is one the build was given, not its placeholder (nor empty): a
+// placeholder names no advert unit and no store page.
+bool IsConfiguredAdvertUnit(const std::string& unitId);
+bool IsConfiguredStorePageLink(const std::string& link);
+
 }  // namespace velmora::services

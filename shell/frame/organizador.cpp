@@ -1,7 +1,7 @@
 #include "shell/frame/organizador.h"
 
 #include "platform/scene/scene.h"
-#include "platform/services/build_settings.h"
+#include "platform/services/store_page.h"
 #include "platform/services/services.h"
 #include "platform/text/strings.h"
 #include "platform/text/utf16.h"
@@ -119,6 +119,6 @@ void Organizador::SubirPasoPaso() {
 
 void Organizador::RegresarEscena() { scene().LoadScreen("Menu"); }
 
-void Organizador::ValorarApp() { services().device.OpenLink(services::StorePageLink()); }
+void Organizador::ValorarApp() { services::OpenStorePage(services()); }
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/scene/scene.h"
-#include "platform/services/build_settings.h"
+#include "platform/services/store_page.h"
 #include "platform/services/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -125,6 +125,6 @@ void MenuLayout::ContentReset() {
 
 void MenuLayout::CerrarApp() { services().device.Quit(); }
 
-void MenuLayout::ValorarApp() { services().device.OpenLink(services::StorePageLink()); }
+void MenuLayout::ValorarApp() { services::OpenStorePage(services()); }
 
 }  // namespace velmora

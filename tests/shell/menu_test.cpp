@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/scene/resources.h"
-#include "platform/services/build_settings.h"
 #include "shell/menu/boton_menu.h"
 #include "shell/frame/dont_destroy.h"
 #include "shell/menu/menu_layout.h"
@@ -298,8 +297,11 @@ TEST_F(MenuTest, TestExerciseOpensFromTheHardGrid) {
 TEST_F(MenuTest, QuitAndRate) {
   h.Press("BotonSalir");
   EXPECT_TRUE(h.app->device.quitRequested);
+  // This build has the placeholder store link: rating opens nothing and logs why.
   h.Press("BotonValorarApp");
-  EXPECT_EQ(h.app->device.openedLinks, std::vector<std::string>{services::StorePageLink()});
+  EXPECT_TRUE(h.app->device.openedLinks.empty());
+  ASSERT_FALSE(h.app->log.lines.empty());
+  EXPECT_EQ(h.app->log.lines.back().rfind("store page: ", 0), 0u);
 }
 
 TEST_F(MenuTest, TestHookWritesTheNumberInNotation) {

@@ -164,9 +164,11 @@ TEST_F(OrganizadorTest, ButtonsScrollBackAndRate) {
   harness.Press("BotonSubir");
   EXPECT_EQ(org->pasopasocontent->localPosition(), (Vec3{3, 0, 0}));
 
+  // This build has the placeholder store link: rating opens nothing and logs why.
   harness.Press("BotonValorar");
-  ASSERT_EQ(harness.app->device.openedLinks.size(), 1u);
-  EXPECT_EQ(harness.app->device.openedLinks[0].rfind("https://", 0), 0u);
+  EXPECT_TRUE(harness.app->device.openedLinks.empty());
+  ASSERT_FALSE(harness.app->log.lines.empty());
+  EXPECT_EQ(harness.app->log.lines.back().rfind("store page: ", 0), 0u);
 
   harness.Press("BotonRegresar");
   EXPECT_EQ(harness.app->scene.screen(), "Menu");
