@@ -66,6 +66,11 @@ void Object::set_size(Vec2 size) {
   Changed(0);
 }
 
+void Object::set_anchor(Anchor anchor) {
+  anchor_ = anchor;
+  Changed(0);
+}
+
 Vec3 Object::worldPosition() const {
   if (!parent_) return localPosition_;
   const Vec3 origin = parent_->worldPosition();

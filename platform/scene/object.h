@@ -51,6 +51,18 @@ class Object {
   void set_localScale(Vec3 scale);
   Vec2 size() const { return size_; }
   void set_size(Vec2 size);
+  // Where the object keeps its place when a front end draws its parent taller or shorter
+  // than the parent's size (a window of another shape than the 1080 x 1920 design):
+  //   Centre  its offset from the parent's centre (the default);
+  //   Top, Bottom  its distance to that edge of the parent;
+  //   Stretch  both distances, so it grows or shrinks with the parent;
+  //   Sheet  its distance to the parent's bottom, over the parent's lower part, while the
+  //          parent's stretched children end above it; where the window has room beside
+  //          the app, the front end draws it there instead.
+  // Objects in a layout are placed by the layout instead.
+  enum class Anchor { Centre, Top, Bottom, Stretch, Sheet };
+  Anchor anchor() const { return anchor_; }
+  void set_anchor(Anchor anchor);
   Vec3 worldPosition() const;
   Vec3 worldScale() const;
 
@@ -100,6 +112,7 @@ class Object {
   Vec3 localPosition_{};
   Vec3 localScale_{1, 1, 1};
   Vec2 size_{};
+  Anchor anchor_ = Anchor::Centre;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

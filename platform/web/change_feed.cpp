@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/scene/elements.h"
+#include "platform/services/build_settings.h"
 #include "platform/text/json.h"
 
 namespace velmora::web {
@@ -57,6 +58,17 @@ const char* FlowName(scene::Layout::Flow flow) {
 
 void Bool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
+const char* AnchorName(Object::Anchor anchor) {
+  switch (anchor) {
+    case Object::Anchor::Centre: return "centre";
+    case Object::Anchor::Top: return "top";
+    case Object::Anchor::Bottom: return "bottom";
+    case Object::Anchor::Stretch: return "stretch";
+    case Object::Anchor::Sheet: return "sheet";
+  }
+  return "centre";
+}
+
 }  // namespace
 
 void ChangeFeed::OnDestroyed(const Object& object) {
@@ -83,6 +95,11 @@ std::string ChangeFeed::Describe(const Object& object) const {
   Pair(out, object.localScale().x, object.localScale().y);
   out += ",\"size\":";
   Pair(out, object.size().x, object.size().y);
+  if (object.anchor() != Object::Anchor::Centre) {
+    out += ",\"anchor\":\"";
+    out += AnchorName(object.anchor());
+    out += '"';
+  }
   out += ",\"children\":[";
   for (std::size_t i = 0; i < object.children().size(); ++i) {
     if (i) out += ',';
@@ -193,7 +210,8 @@ std::string ChangeFeed::TakeChanges() {
     if (i) banners += ',';
     banners += "{\"width\":" + std::to_string(banner.width) + ",\"height\":" + std::to_string(banner.height) +
                ",\"position\":\"" + (banner.position == services::BannerPosition::Top ? "top" : "bottom") +
-               "\",\"loaded\":" + (banner.loads > 0 ? "true" : "false") + "}";
+               "\",\"loaded\":" + (banner.loads > 0 ? "true" : "false") +
+               ",\"configured\":" + (services::IsConfiguredAdvertUnit(banner.unitId) ? "true" : "false") + "}";
   }
   banners += ']';
   if (banners != sentBanners_) {

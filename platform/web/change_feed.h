@@ -7,15 +7,18 @@
 // adverts changed. OBJECT, with the optional members only where they apply:
 //   {"id":7,"parent":3,"name":"datos","active":true,"visible":true,
 //    "pos":[x,y],"scale":[x,y],"size":[w,h],"children":[ID...],
+//    "anchor":"top|bottom|stretch|sheet",                    when not centred
 //    "kind":"panel|label|rich|tex|input|scroll","style":"card title",
 //    "text":"...",                                           label, rich, tex
 //    "placeholder":"...","value":"...","textLabel":ID,       input
 //    "content":ID,                                           scroll
 //    "button":{"interactable":true},
 //    "layout":{"flow":"column|row|grid","spacing":s,"columns":n,"cell":[w,h]}}
-// BANNER: {"width":468,"height":60,"position":"bottom|top","loaded":true}
-// Positions are design units of the centre relative to the parent's centre, y up; a
-// scroll content's y is its scroll offset from the top.
+// BANNER: {"width":468,"height":60,"position":"bottom|top","loaded":true,"configured":true}
+// ("configured": false for the placeholder advert unit, which has nothing to show)
+// Positions are design units of the centre relative to the parent's centre, y up (a
+// root's parent is the 1080 x 1920 design frame); a scroll content's y is its scroll
+// offset from the top.
 
 #include <map>
 #include <set>

@@ -105,39 +105,71 @@ function quit() {
     : 'Velmora has closed. Reload the page to start again.');
 }
 
+// How the stage fits the window. A phone in portrait fills the window's width, and the
+// stage is as tall as the window: the screens stretch to it. A wide window shows the
+// same layout scaled to a comfortable reading size (20 CSS px body text), never so
+// large that the stage would be shorter than the screens need; a shown sheet goes
+// beside the column when the window has room for both.
+const MAX_SCALE = 0.5;
+const MIN_DESIGN_HEIGHT = 1400;
+const SHEET_GAP = 40;  // as style.css's --sheet-gap
+
 // The advert slot: an empty placeholder of the loaded banner's shape at the bottom (or
-// top) of the window, its size in CSS pixels but never wider than the window. The
-// stage fits in the rest, so the slot never covers the app.
+// top) of the window, inside the app's column and never wider than it. The stage fits
+// in the rest, so the slot never covers the app. A banner of no configured advert unit
+// has nothing to show: it gets no slot and takes no room.
 const bannerSlot = document.createElement('div');
 bannerSlot.id = 'banner';
 bannerSlot.setAttribute('aria-hidden', 'true');
 bannerSlot.hidden = true;
 document.getElementById('viewport').appendChild(bannerSlot);
 let banner = null;
+let sheet = null;
+let renderer = null;
 
 function showBanners(banners) {
-  banner = banners.find((b) => b.loaded && b.width > 0 && b.height > 0) || null;
+  banner = banners.find((b) => b.loaded && b.configured && b.width > 0 && b.height > 0) || null;
+  fit();
+}
+
+function showSheet(shown) {
+  sheet = shown;
   fit();
 }
 
 function fit() {
   const width = window.innerWidth;
-  let height = window.innerHeight;
-  let top = 0;
+  const height = window.innerHeight;
+  const slotFor = (column) => {
+    if (!banner) return { width: 0, height: 0 };
+    const slotWidth = Math.min(banner.width, column);
+    return { width: slotWidth, height: (slotWidth * banner.height) / banner.width };
+  };
+  let scale = Math.min(width / DESIGN_WIDTH, MAX_SCALE);
+  let slot = slotFor(DESIGN_WIDTH * scale);
+  if ((height - slot.height) / scale < MIN_DESIGN_HEIGHT) {
+    scale = Math.max(0.01, (height - slot.height) / MIN_DESIGN_HEIGHT);
+    slot = slotFor(DESIGN_WIDTH * scale);
+  }
+  const stageHeight = Math.max(1, (height - slot.height) / scale);
+  const beside = sheet !== null && (DESIGN_WIDTH + SHEET_GAP + sheet.width) * scale <= width;
+  const stageWidth = DESIGN_WIDTH + (beside ? SHEET_GAP + sheet.width : 0);
+  const left = (width - stageWidth * scale) / 2;
+  const top = banner && banner.position === 'top' ? slot.height : 0;
+  stage.style.width = stageWidth + 'px';
+  stage.style.height = stageHeight + 'px';
+  stage.style.transform = `scale(${scale})`;
+  stage.style.left = left + 'px';
+  stage.style.top = top + 'px';
+
   bannerSlot.hidden = !banner;
   if (banner) {
-    const slotWidth = Math.min(banner.width, width);
-    const slotHeight = (slotWidth * banner.height) / banner.width;
-    bannerSlot.style.width = slotWidth + 'px';
-    bannerSlot.style.height = slotHeight + 'px';
+    bannerSlot.style.width = slot.width + 'px';
+    bannerSlot.style.height = slot.height + 'px';
+    bannerSlot.style.left = left + (DESIGN_WIDTH * scale) / 2 + 'px';
     bannerSlot.dataset.position = banner.position;
-    height -= slotHeight;
-    if (banner.position === 'top') top = slotHeight;
   }
-  const scale = Math.min(width / DESIGN_WIDTH, height / DESIGN_HEIGHT);
-  stage.style.transform = `scale(${scale})`;
-  stage.style.left = (width - DESIGN_WIDTH * scale) / 2 + 'px';
-  stage.style.top = top + (height - DESIGN_HEIGHT * scale) / 2 + 'px';
+  if (renderer) renderer.setLayout({ scale, beside });
 }
 
 async function main() {
@@ -163,7 +195,7 @@ async function main() {
     if (status.profile) add('records', (changes.objects || []).length);
     timed('render', () => renderer.apply(changes));
   };
-  const renderer = new Renderer(stage, {
+  renderer = new Renderer(stage, {
     tap(id) {
       timed('module', () => api.tap(id));
       pump();
@@ -177,6 +209,8 @@ async function main() {
     },
   }, typeset);
   renderer.onBanners = showBanners;
+  renderer.onSheet = showSheet;
+  fit();
 
   const seed = new Uint32Array(2);
   crypto.getRandomValues(seed);

@@ -3,12 +3,18 @@
 //
 // Placement: an object's local position is its centre's offset from its parent's
 // centre, y up; CSS does the arithmetic from --x/--y, so a parent's size may change
-// without touching its children. A parent with a layout flows its children instead; a
-// scroll view's content sits at the view's top and its y is the scroll offset.
+// without touching its children. The roots' parent is the 1080 x 1920 design frame,
+// which hangs from the stage's top left; the stage itself is as tall as the window
+// allows (app.js), and anchored objects keep their distance to their parent's edges
+// (--top/--bottom, computed here from the parent's design height). A parent with a
+// layout flows its children instead; a scroll view's content sits at the view's top and
+// its y is the scroll offset.
 
 import { parseRich } from './rich-text.js';
 
 const STYLE_WORD = /^[A-Za-z0-9_-]{1,40}$/;
+const DESIGN_HEIGHT = 1920;
+const ANCHORS = ['top', 'bottom', 'stretch', 'sheet'];
 
 export class Renderer {
   // handlers: {tap(id), type(id, text), scroll(id, y)}; typeset(element, tex text).
@@ -24,6 +30,31 @@ export class Renderer {
     this.shownChanged = false;
     // Called with the list of banners whenever it changes (app.js draws the slot).
     this.onBanners = () => {};
+    // Sheets (anchored "sheet"), the one shown, and whether it is drawn beside the app's
+    // column (app.js decides, from the room the window has). Called when the shown one
+    // changes.
+    this.sheets = new Set();
+    this.shownSheet = null;
+    this.beside = false;
+    this.onSheet = () => {};
+    // CSS pixels per design unit (app.js): no fitted text goes below 12 CSS pixels.
+    this.scale = 1;
+    this.toPlace = new Set();
+  }
+
+  // What app.js decided about the window: the scale, and whether a shown sheet goes
+  // beside the column.
+  setLayout({ scale, beside }) {
+    if (scale !== this.scale) {
+      this.scale = scale;
+      for (const node of this.nodes.values()) if (node.fitted !== undefined) this.toFit.add(node);
+      this.fitTexts();
+    }
+    if (beside !== this.beside) {
+      this.beside = beside;
+      for (const sheet of this.sheets) this.placeWithSiblings(sheet);
+      this.placeAll();
+    }
   }
 
   apply(changes) {
@@ -33,7 +64,20 @@ export class Renderer {
     for (const rec of records) this.update(rec);
     for (const rec of records) this.arrange(rec);
     for (const rec of records) this.link(rec);
+    for (const rec of records) {
+      const node = this.nodes.get(rec.id);
+      this.toPlace.add(node);
+      // Its size may have changed, and a sheet's showing changes its stretched siblings.
+      for (const id of rec.children) if (this.nodes.has(id)) this.toPlace.add(this.nodes.get(id));
+      if (rec.anchor === 'sheet') this.placeWithSiblings(node);
+    }
+    this.placeAll();
     this.fitTexts();
+    const sheet = [...this.sheets].find((n) => n.rec.visible) || null;
+    if (sheet !== this.shownSheet) {
+      this.shownSheet = sheet;
+      this.onSheet(sheet ? { width: sheet.rec.size[0] } : null);
+    }
     if (changes.banners) this.onBanners(changes.banners);
   }
 
@@ -42,6 +86,63 @@ export class Renderer {
     if (!node) return;
     node.el.remove();
     this.nodes.delete(id);
+    this.sheets.delete(node);
+    this.toPlace.delete(node);
+  }
+
+  placeWithSiblings(node) {
+    this.toPlace.add(node);
+    const parent = node.rec.parent === null ? null : this.nodes.get(node.rec.parent);
+    if (!parent) return;
+    for (const id of parent.rec.children) if (this.nodes.has(id)) this.toPlace.add(this.nodes.get(id));
+  }
+
+  placeAll() {
+    for (const node of this.toPlace) if (this.nodes.get(node.id) === node) this.place(node);
+    this.toPlace.clear();
+  }
+
+  // The object's anchored placement: its class and its distances, in design units, to
+  // its parent's top and bottom edges.
+  place(node) {
+    const { el, rec } = node;
+    const parent = rec.parent === null ? null : this.nodes.get(rec.parent);
+    let anchor = rec.anchor || 'centre';
+    if (parent && (parent.rec.layout || el.classList.contains('scroll-content'))) anchor = 'centre';
+    // The design frame hangs from the stage's top: a root keeps its distance to it.
+    if (!parent && anchor === 'centre') anchor = 'top';
+    if (anchor === 'sheet') this.sheets.add(node);
+    else this.sheets.delete(node);
+    el.classList.toggle('root', !parent);
+    for (const a of ANCHORS) el.classList.toggle('a-' + a, a === anchor);
+    el.classList.toggle('beside', anchor === 'sheet' && this.beside);
+    const half = (parent ? parent.rec.size[1] : DESIGN_HEIGHT) / 2;
+    const y = rec.pos[1];
+    const h = rec.size[1] > 0 ? rec.size[1] : 0;
+    let top = null;
+    let bottom = null;
+    if (anchor === 'top') top = half - y;
+    else if (anchor === 'bottom' || anchor === 'sheet') bottom = half + y;
+    else if (anchor === 'stretch') {
+      top = half - y - h / 2;
+      bottom = half + y - h / 2;
+      // A sheet shown over the parent's lower part: a stretched sibling ends above it.
+      const sheet = parent ? this.dockedSheetIn(parent) : null;
+      if (sheet) bottom = Math.max(bottom, half + sheet.rec.pos[1] + sheet.rec.size[1] / 2);
+    }
+    if (top === null) el.style.removeProperty('--top');
+    else el.style.setProperty('--top', top + 'px');
+    if (bottom === null) el.style.removeProperty('--bottom');
+    else el.style.setProperty('--bottom', bottom + 'px');
+  }
+
+  dockedSheetIn(parent) {
+    if (this.beside) return null;
+    for (const id of parent.rec.children) {
+      const child = this.nodes.get(id);
+      if (child && child.rec && child.rec.anchor === 'sheet' && child.rec.visible) return child;
+    }
+    return null;
   }
 
   // The element of a new object, or a new one when its kind changed.
@@ -163,10 +264,10 @@ export class Renderer {
     else this.typeset(node.content, text);
   }
 
-  // A fixed-size label's text that does not fit its box shrinks until it does (to half
-  // its style's size at most): long titles and captions in either language. Only texts
-  // that changed are measured, after the batch, so a frame that changes none reads no
-  // layout.
+  // A fixed-size label's text wraps; one that still does not fit its box shrinks until
+  // it does, to half its style's size at most and never below 12 CSS pixels: long
+  // captions in either language. Only texts that changed are measured, after the batch,
+  // so a frame that changes none reads no layout.
   fitTexts() {
     if (this.shownChanged) {
       for (const node of this.fitWhenShown) this.toFit.add(node);
@@ -182,7 +283,7 @@ export class Renderer {
         this.fitWhenShown.add(node);
         continue;
       }
-      fitText(node.el, node.content);
+      fitText(node.el, node.content, 12 / this.scale);
       node.fitted = fitKey(node.rec);
     }
   }
@@ -220,16 +321,18 @@ export class Renderer {
 // What a fitted size depends on.
 const fitKey = (rec) => `${rec.size[0]}x${rec.size[1]} ${rec.style} ${rec.text}`;
 
-function fitText(el, content) {
+// `least`: the smallest size allowed, in design pixels.
+function fitText(el, content, least) {
   el.style.removeProperty('font-size');
   const spills = () => content.offsetHeight > el.clientHeight + 1 || content.offsetWidth > el.clientWidth + 1;
   if (!spills()) return;
   const base = parseFloat(getComputedStyle(el).fontSize);
+  const smallest = Math.min(base, Math.max(base / 2, least));
   let size = base;
-  for (let step = 0; step < 12 && spills() && size > base / 2; step++) {
+  for (let step = 0; step < 12 && spills() && size > smallest; step++) {
     // The text's area goes with the square of its size; 5% to 20% smaller a step.
     const ratio = Math.sqrt(el.clientHeight / Math.max(1, content.offsetHeight));
-    size = Math.max(base / 2, size * Math.min(0.95, Math.max(0.8, ratio)));
+    size = Math.max(smallest, size * Math.min(0.95, Math.max(0.8, ratio)));
     el.style.fontSize = size + 'px';
   }
 }
