@@ -8,8 +8,9 @@
 
 namespace velmora {
 
-// Adds "BotonCalculadora" at `buttonPosition` under `screen`, and the panel "Calculadora"
-// (inactive) with its keys, its two lines, the marker and "BotonCerrarCalculadora".
+// Adds "BotonCalculadora" at `buttonPosition` under `screen` (kept at that distance from
+// the screen's bottom), and the panel "Calculadora" (inactive): a sheet along the
+// screen's bottom with its keys, its two lines, the marker and "BotonCerrarCalculadora".
 void AddCalculatorPanel(scene::Scene& scene, scene::Object& screen, scene::Vec3 buttonPosition);
 
 }  // namespace velmora

@@ -61,9 +61,11 @@ Object& Seccion(Scene& scene, Object* page, const char* name, const char* titleK
 
 void Ejercicio(Scene& scene) {
   Object& screen = ui::Add<Panel>(scene, nullptr, "Pantalla", {kAncho, kAlto}, "screen exercise").object();
+  screen.set_anchor(Object::Anchor::Stretch);
 
   Object& header = ui::Add<Panel>(scene, &screen, "Encabezado", {kAncho, 150}, "header").object();
   header.set_localPosition({0, kAlto / 2 - 75, 0});
+  header.set_anchor(Object::Anchor::Top);
   scene::Button& back = ui::CaptionButton(scene, &header, "BotonRegresar", {140, 110}, "icon-button back",
                                           "exercise.back");
   back.object().set_localPosition({-kAncho / 2 + 85, 0, 0});
@@ -74,6 +76,7 @@ void Ejercicio(Scene& scene) {
 
   auto& page = ui::Add<scene::ScrollView>(scene, &screen, "Pagina", {kAncho, kAlto - 150 - 190}, "page");
   page.object().set_localPosition({0, 20, 0});
+  page.object().set_anchor(Object::Anchor::Stretch);
   Object& content = ui::FlowBox(scene, &page.object(), "PaginaContenido", {kAncho, 0}, "page-content",
                                 Layout::Flow::Column, 28);
   page.content = &content;
@@ -112,6 +115,7 @@ void Ejercicio(Scene& scene) {
   scene::Button& nuevo = ui::CaptionButton(scene, &screen, "BotonNuevo", {700, 130}, "primary-button",
                                            "exercise.new");
   nuevo.object().set_localPosition({0, -kAlto / 2 + 95, 0});
+  nuevo.object().set_anchor(Object::Anchor::Bottom);
   AddCalculatorPanel(scene, screen, {kAncho / 2 - 95, -kAlto / 2 + 95, 0});
 
   Organizador& org = scene.CreateObject(Organizador::kObjectName, &screen).AddComponent<Organizador>();

@@ -95,6 +95,7 @@ Object& Cuadricula(Scene& scene, Object* parent, const char* name, const char* h
 void Menu(Scene& scene) {
   const Captions caption(scene);
   Object& screen = ui::Add<Panel>(scene, nullptr, "Pantalla", {kAncho, kAlto}, "screen menu").object();
+  screen.set_anchor(Object::Anchor::Stretch);
 
   Object& persistente = scene.CreateObject("DontDestroy");
   persistente.set_tag(DontDestroy::kTag);
@@ -106,6 +107,7 @@ void Menu(Scene& scene) {
   // Header: quit, title, rate.
   Object& header = ui::Add<Panel>(scene, &screen, "Encabezado", {kAncho, 160}, "header").object();
   header.set_localPosition({0, kAlto / 2 - 80, 0});
+  header.set_anchor(Object::Anchor::Top);
   scene::Button& salir =
       Boton(scene, &header, "BotonSalir", {150, 110}, "icon-button quit", "menu.quit", caption);
   salir.object().set_localPosition({-kAncho / 2 + 90, 0, 0});
@@ -118,6 +120,7 @@ void Menu(Scene& scene) {
   // Languages: the locale list holds English at 0 and Spanish at 1.
   Object& idiomas = ui::FlowBox(scene, &screen, "Idiomas", {kAncho, 90}, "language-bar", Layout::Flow::Row, 30);
   idiomas.set_localPosition({0, 735, 0});
+  idiomas.set_anchor(Object::Anchor::Top);
   Boton(scene, &idiomas, "BotonIngles", {300, 80}, "language-button", "menu.english", caption).onPress =
       [&botonMenu] { botonMenu.ChangeLocale(0); };
   Boton(scene, &idiomas, "BotonEspanol", {300, 80}, "language-button", "menu.spanish", caption).onPress =
@@ -126,6 +129,7 @@ void Menu(Scene& scene) {
   // Topics.
   Object& temas = ui::FlowBox(scene, &screen, "Temas", {1040, 100}, "topic-bar", Layout::Flow::Row, 10);
   temas.set_localPosition({0, 625, 0});
+  temas.set_anchor(Object::Anchor::Top);
   for (const BotonTema& b : kBotonesTema) {
     const std::string tema = b.tema;
     Boton(scene, &temas, b.name, {200, 90}, "topic-button", "menu.topic." + tema, caption).onPress =
@@ -135,6 +139,7 @@ void Menu(Scene& scene) {
   // Search: the field's text lives in the label `Buscado`.
   Object& busqueda = ui::Add<Panel>(scene, &screen, "Busqueda", {1000, 100}, "search-bar").object();
   busqueda.set_localPosition({0, 510, 0});
+  busqueda.set_anchor(Object::Anchor::Top);
   Texto(scene, &busqueda, "BuscadorTitulo", {220, 90}, "search-caption", "menu.search", caption)
       .object()
       .set_localPosition({-390, 0, 0});
@@ -147,6 +152,7 @@ void Menu(Scene& scene) {
   // Difficulty: the up arrow shows with the easy grid, the down arrow with the hard one.
   Object& dificultad = ui::Add<Panel>(scene, &screen, "Dificultad", {1000, 100}, "difficulty-bar").object();
   dificultad.set_localPosition({0, 395, 0});
+  dificultad.set_anchor(Object::Anchor::Top);
   scene::Button& cambiar =
       Boton(scene, &dificultad, "BotonDificultad", {600, 90}, "difficulty-button", "menu.difficulty", caption);
   cambiar.onPress = [&menu] { menu.CambiarDificultad(); };
@@ -158,11 +164,12 @@ void Menu(Scene& scene) {
   abajo.object().set_localPosition({360, 0, 0});
   abajo.object().SetActive(false);
 
-  // The entries, in a scrolling view above the banner.
+  // The entries, in a scrolling view down to the screen's bottom.
   constexpr float kArriba = 345;
-  constexpr float kAbajo = -kAlto / 2 + 100;
+  constexpr float kAbajo = -kAlto / 2;
   auto& vista = ui::Add<scene::ScrollView>(scene, &screen, "MenuVista", {kAncho, kArriba - kAbajo}, "page");
   vista.object().set_localPosition({0, (kArriba + kAbajo) / 2, 0});
+  vista.object().set_anchor(Object::Anchor::Stretch);
   Object& contenido =
       ui::FlowBox(scene, &vista.object(), "MenuContenido", {kAncho, 0}, "page-content", Layout::Flow::Column, 20);
   vista.content = &contenido;
