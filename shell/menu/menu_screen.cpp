@@ -6,7 +6,9 @@
 // and its title as the label the search reads; the entries are the app's list of
 // exercises, in its order.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/resources.h"
 #include "platform/services/services.h"
@@ -33,6 +35,9 @@ struct BotonTema {
   const char* name;
   const char* tema;
 };
+
+constexpr const char* kPestana = "topic-button";
+constexpr const char* kPestanaElegida = "topic-button selected";
 
 constexpr BotonTema kBotonesTema[] = {
     {"BotonTodos", MenuLayout::kTodos},
@@ -130,11 +135,19 @@ void Menu(Scene& scene) {
   Object& temas = ui::FlowBox(scene, &screen, "Temas", {1040, 100}, "topic-bar", Layout::Flow::Row, 10);
   temas.set_localPosition({0, 625, 0});
   temas.set_anchor(Object::Anchor::Top);
+  // The chosen topic's tab stands out; every entry shows at first, as under "Todos".
+  auto pestanas = std::make_shared<std::vector<scene::Element*>>();
   for (const BotonTema& b : kBotonesTema) {
     const std::string tema = b.tema;
-    Boton(scene, &temas, b.name, {200, 90}, "topic-button", "menu.topic." + tema, caption).onPress =
-        [&menu, tema] { menu.EscogerTema(tema); };
+    scene::Button& boton = Boton(scene, &temas, b.name, {200, 90}, "topic-button", "menu.topic." + tema, caption);
+    scene::Element* pestana = boton.object().GetComponent<scene::Element>();
+    pestanas->push_back(pestana);
+    boton.onPress = [&menu, tema, pestanas, pestana] {
+      menu.EscogerTema(tema);
+      for (scene::Element* p : *pestanas) p->set_style(p == pestana ? kPestanaElegida : kPestana);
+    };
   }
+  pestanas->front()->set_style(kPestanaElegida);
 
   // Search: the field's text lives in the label `Buscado`.
   Object& busqueda = ui::Add<Panel>(scene, &screen, "Busqueda", {1000, 100}, "search-bar").object();
