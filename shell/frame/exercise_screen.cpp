@@ -1,6 +1,11 @@
 // The exercise screen "Ejercicio": header, statement, data, formula sheet, derivation,
 // result and explanation, each display area on an object named after the organiser's
 // field that shows it; and the templates of the formula sheet's cards and rows.
+//
+// The three title areas show the same title in three places, one in view at a time: the
+// page's own heading at its top (titulo2), the explanation's heading (tituloexp), and
+// the header's running title (titulo1), which the page draws only while neither is in
+// view.
 
 #include "platform/scene/resources.h"
 #include "shell/calculator/calculadora_panel.h"
@@ -27,7 +32,9 @@ constexpr const char* kCeldaIzquierda = "Formulas/FormulaIzquierda";
 constexpr const char* kCeldaDerecha = "Formulas/FormulaDerecha";
 constexpr const char* kFila = "Formulas/PrefabIzqDer";
 
-// A card or cell: a panel holding the typesetting area that shows its formula.
+// A card or cell: a panel holding the typesetting area that shows its formula. A row's
+// cells stand at -225 and 225 from its centre: 430 wide with a gap of 20, their outer
+// edges line up with those of an 880-wide full card.
 Object& Tarjeta(Scene& scene, const char* name, Vec2 size, const char* style) {
   Panel& card = ui::Add<Panel>(scene, nullptr, name, size, style);
   ui::Add<TexArea>(scene, &card.object(), "formula", size, "formula");
@@ -37,24 +44,24 @@ Object& Tarjeta(Scene& scene, const char* name, Vec2 size, const char* style) {
 [[maybe_unused]] const bool kTemplates =
     scene::resources::RegisterTemplate(kTarjetaCompleta,
                                        [](Scene& s) -> Object& {
-                                         return Tarjeta(s, "FormulaCompleta", {1000, 150}, "formula-card");
+                                         return Tarjeta(s, "FormulaCompleta", {880, 150}, "formula-card");
                                        }) &&
     scene::resources::RegisterTemplate(kCeldaIzquierda,
                                        [](Scene& s) -> Object& {
-                                         return Tarjeta(s, "FormulaIzquierda", {440, 150}, "formula-cell");
+                                         return Tarjeta(s, "FormulaIzquierda", {430, 150}, "formula-cell");
                                        }) &&
     scene::resources::RegisterTemplate(kCeldaDerecha,
                                        [](Scene& s) -> Object& {
-                                         return Tarjeta(s, "FormulaDerecha", {440, 150}, "formula-cell");
+                                         return Tarjeta(s, "FormulaDerecha", {430, 150}, "formula-cell");
                                        }) &&
     scene::resources::RegisterTemplate(kFila, [](Scene& s) -> Object& {
-      return ui::Add<Panel>(s, nullptr, "PrefabIzqDer", {1000, 150}, "formula-row").object();
+      return ui::Add<Panel>(s, nullptr, "PrefabIzqDer", {880, 150}, "formula-row").object();
     });
 
 // A titled section of the scrolling page.
 Object& Seccion(Scene& scene, Object* page, const char* name, const char* titleKey) {
   Object& section = ui::FlowBox(scene, page, name, {1000, 0}, "section", Layout::Flow::Column, 12);
-  Label& heading = ui::Add<Label>(scene, &section, std::string(name) + "Titulo", {1000, 60}, "section-title");
+  Label& heading = ui::Add<Label>(scene, &section, std::string(name) + "Titulo", {1000, 0}, "section-title");
   heading.object().AddComponent<scene::LocalizedText>(titleKey);
   return section;
 }
@@ -69,7 +76,7 @@ void Ejercicio(Scene& scene) {
   scene::Button& back = ui::CaptionButton(scene, &header, "BotonRegresar", {140, 110}, "icon-button back",
                                           "exercise.back");
   back.object().set_localPosition({-kAncho / 2 + 85, 0, 0});
-  Label& titulo1 = ui::Add<Label>(scene, &header, "titulo1", {700, 110}, "title");
+  Label& titulo1 = ui::Add<Label>(scene, &header, "titulo1", {740, 130}, "title running-title");
   scene::Button& rate = ui::CaptionButton(scene, &header, "BotonValorar", {140, 110}, "icon-button rate",
                                           "exercise.rate");
   rate.object().set_localPosition({kAncho / 2 - 85, 0, 0});
@@ -80,6 +87,7 @@ void Ejercicio(Scene& scene) {
   Object& content = ui::FlowBox(scene, &page.object(), "PaginaContenido", {kAncho, 0}, "page-content",
                                 Layout::Flow::Column, 28);
   page.content = &content;
+  Label& titulo2 = ui::Add<Label>(scene, &content, "titulo2", {1000, 0}, "page-title");
 
   Object& problema = Seccion(scene, &content, "Problema", "exercise.problem");
   Label& enunciado = ui::Add<Label>(scene, &problema, "enunciado", {1000, 0}, "statement");
@@ -107,8 +115,8 @@ void Ejercicio(Scene& scene) {
   TexArea& resultado = ui::Add<TexArea>(scene, &resultadoSeccion, "resultado", {1000, 0}, "result");
 
   Object& explicacion = Seccion(scene, &content, "Explicacion", "exercise.explanation");
-  Label& titulo2 = ui::Add<Label>(scene, &explicacion, "titulo2", {1000, 70}, "subtitle");
-  RichLabel& tituloexp = ui::Add<RichLabel>(scene, &explicacion, "tituloexp", {1000, 70}, "explanation-title");
+  RichLabel& tituloexp =
+      ui::Add<RichLabel>(scene, &explicacion, "tituloexp", {1000, 0}, "page-title explanation-title");
   Object& contentExplicativo =
       ui::FlowBox(scene, &explicacion, "ContentExplicativo", {1000, 0}, "explanations", Layout::Flow::Column);
 

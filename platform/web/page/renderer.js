@@ -40,6 +40,15 @@ export class Renderer {
     // CSS pixels per design unit (app.js): no fitted text goes below 12 CSS pixels.
     this.scale = 1;
     this.toPlace = new Set();
+    // Title areas (style words): headings on the page ("page-title") and a header's
+    // running title ("running-title") that show the same title. One is drawn at a time
+    // in the window: a heading while no earlier heading is in view, the running title
+    // while no heading is. The others stay in place, transparent.
+    this.pageTitles = new Set();
+    this.runningTitles = new Set();
+    this.titlesInView = new Set();
+    this.titleObserver = typeof IntersectionObserver === 'function'
+      ? new IntersectionObserver((entries) => this.titlesSeen(entries)) : null;
   }
 
   // What app.js decided about the window: the scale, and whether a shown sheet goes
@@ -88,6 +97,41 @@ export class Renderer {
     this.nodes.delete(id);
     this.sheets.delete(node);
     this.toPlace.delete(node);
+    this.trackTitle(node, false, false);
+  }
+
+  trackTitle(node, page, running) {
+    if (page && !this.pageTitles.has(node)) {
+      this.pageTitles.add(node);
+      if (this.titleObserver) this.titleObserver.observe(node.el);
+    } else if (!page && this.pageTitles.has(node)) {
+      this.pageTitles.delete(node);
+      this.titlesInView.delete(node.el);
+      if (this.titleObserver) this.titleObserver.unobserve(node.el);
+    }
+    if (running) this.runningTitles.add(node);
+    else this.runningTitles.delete(node);
+    this.showTitles();
+  }
+
+  titlesSeen(entries) {
+    for (const entry of entries) {
+      if (entry.isIntersecting) this.titlesInView.add(entry.target);
+      else this.titlesInView.delete(entry.target);
+    }
+    this.showTitles();
+  }
+
+  showTitles() {
+    const headings = [...this.pageTitles].map((n) => n.el)
+      .sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
+    let seen = false;
+    for (const el of headings) {
+      const inView = this.titlesInView.has(el) && !el.hidden;
+      el.classList.toggle('title-elsewhere', seen);
+      seen = seen || inView;
+    }
+    for (const node of this.runningTitles) node.el.classList.toggle('title-elsewhere', seen);
   }
 
   placeWithSiblings(node) {
@@ -180,6 +224,8 @@ export class Renderer {
       // Keep the children: move them to the new element.
       for (const child of Array.from(node.el.children)) if (child.classList.contains('o')) el.appendChild(child);
       node.el.replaceWith(el);
+      this.sheets.delete(node);
+      this.trackTitle(node, false, false);
     }
     node = { id: rec.id, kind, el, content, text: null, rec: null, button: null };
     this.nodes.set(rec.id, node);
@@ -207,8 +253,12 @@ export class Renderer {
     const [w, h] = rec.size;
     if (!(w > 0)) classes.push('auto-w');
     if (!(h > 0)) classes.push('auto-h');
-    for (const c of ['scroll-content', 'input-label']) if (el.classList.contains(c)) classes.push(c);
+    for (const c of ['scroll-content', 'input-label', 'title-elsewhere']) if (el.classList.contains(c)) classes.push(c);
     el.className = classes.join(' ');
+    const words = (rec.style || '').split(/\s+/);
+    if (words.includes('page-title') !== this.pageTitles.has(node) || words.includes('running-title') !== this.runningTitles.has(node)) {
+      this.trackTitle(node, words.includes('page-title'), words.includes('running-title'));
+    }
     if (el.hidden === rec.active) {
       el.hidden = !rec.active;
       this.shownChanged = true;
