@@ -81,6 +81,9 @@ class ScrollView : public Element {
  public:
   ElementKind kind() const override { return ElementKind::ScrollView; }
   Object* content = nullptr;
+  // A view of lines of text: as tall as its content up to its own size; a taller content
+  // scrolls by whole lines, never resting with a line cut at its edges.
+  bool wholeLines = false;
 };
 
 // Makes its object a button: a tap runs the bound operation.

@@ -121,6 +121,7 @@ std::string ChangeFeed::Describe(const Object& object) const {
     } else if (const auto* scroll = dynamic_cast<const scene::ScrollView*>(element)) {
       out += ",\"content\":";
       Id(out, scroll->content);
+      if (scroll->wholeLines) out += ",\"wholeLines\":true";
     }
   }
   if (const auto* button = object.GetComponent<scene::Button>()) {

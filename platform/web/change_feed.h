@@ -11,7 +11,7 @@
 //    "kind":"panel|label|rich|tex|input|scroll","style":"card title",
 //    "text":"...",                                           label, rich, tex
 //    "placeholder":"...","value":"...","textLabel":ID,       input
-//    "content":ID,                                           scroll
+//    "content":ID,"wholeLines":true,                         scroll (wholeLines if set)
 //    "button":{"interactable":true},
 //    "layout":{"flow":"column|row|grid","spacing":s,"columns":n,"cell":[w,h]}}
 // BANNER: {"width":468,"height":60,"position":"bottom|top","loaded":true,"configured":true}

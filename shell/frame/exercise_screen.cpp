@@ -104,7 +104,10 @@ void Ejercicio(Scene& scene) {
   RichLabel& unidadespro = ui::Add<RichLabel>(scene, &leyenda, "unidadespro", {1000, 0}, "legend-text");
 
   Object& desarrollo = Seccion(scene, &content, "Desarrollo", "exercise.steps");
-  auto& pasos = ui::Add<scene::ScrollView>(scene, &desarrollo, "PasoPasoVista", {1000, 700}, "steps");
+  // The derivation grows with its lines; a long one scrolls by whole lines within a view
+  // that still fits a desktop window's page with its heading and top button.
+  auto& pasos = ui::Add<scene::ScrollView>(scene, &desarrollo, "PasoPasoVista", {1000, 1000}, "steps");
+  pasos.wholeLines = true;
   Object& pasopasocontent = ui::FlowBox(scene, &pasos.object(), "pasopasocontent", {1000, 0}, "steps-content");
   pasos.content = &pasopasocontent;
   TexArea& pasopaso = ui::Add<TexArea>(scene, &pasopasocontent, "pasopaso", {1000, 0}, "derivation");

@@ -10,6 +10,7 @@
 // layout flows its children instead; a scroll view's content sits at the view's top and
 // its y is the scroll offset.
 
+import { LineView } from './line-view.js';
 import { parseRich } from './rich-text.js';
 
 const STYLE_WORD = /^[A-Za-z0-9_-]{1,40}$/;
@@ -82,6 +83,7 @@ export class Renderer {
     }
     this.placeAll();
     this.fitTexts();
+    if (records.length > 0) this.measureLines();
     const sheet = [...this.sheets].find((n) => n.rec.visible) || null;
     if (sheet !== this.shownSheet) {
       this.shownSheet = sheet;
@@ -253,6 +255,7 @@ export class Renderer {
     const [w, h] = rec.size;
     if (!(w > 0)) classes.push('auto-w');
     if (!(h > 0)) classes.push('auto-h');
+    if (rec.wholeLines) classes.push('whole-lines');
     for (const c of ['scroll-content', 'input-label', 'title-elsewhere']) if (el.classList.contains(c)) classes.push(c);
     el.className = classes.join(' ');
     const words = (rec.style || '').split(/\s+/);
@@ -356,16 +359,41 @@ export class Renderer {
         content.el.classList.add('scroll-content');
         content.scrollView = rec.id;
       }
+      const node = this.nodes.get(rec.id);
+      if (rec.wholeLines && !node.lines) node.lines = new LineView(node.el);
+      if (node.lines) node.lines.setContent(content ? content.el : null);
     }
     if (rec.kind === 'input' && rec.textLabel !== null) {
       const label = this.nodes.get(rec.textLabel);
       if (label) label.el.classList.add('input-label');
     }
-    // The app moved a scroll content: the view follows (y = 0 is the top).
+    // The app moved a scroll content: the view follows (y = 0 is the top). A view of
+    // whole lines inside a page is brought into the page's view, so that its first
+    // lines show.
     const node = this.nodes.get(rec.id);
     const view = node.scrollView !== undefined ? this.nodes.get(node.scrollView) : null;
-    if (view && Math.abs(view.el.scrollTop - rec.pos[1]) > 1) view.el.scrollTop = Math.max(0, rec.pos[1]);
+    if (view && Math.abs(view.el.scrollTop - rec.pos[1]) > 1) {
+      view.el.scrollTop = Math.max(0, rec.pos[1]);
+      if (view.lines) revealTop(view.el);
+    }
   }
+
+  // Lines move when any text changes (typesetting, fonts): views of whole lines measure
+  // again once laid out.
+  measureLines() {
+    for (const node of this.nodes.values()) if (node.lines) node.lines.schedule(true);
+  }
+}
+
+// Scrolls the nearest scroll view around `el` so that el's top is in its view.
+function revealTop(el) {
+  const page = el.parentElement && el.parentElement.closest('.k-scroll');
+  if (!page) return;
+  const ratio = page.offsetHeight > 0 ? page.getBoundingClientRect().height / page.offsetHeight : 1;
+  const above = (page.getBoundingClientRect().top - el.getBoundingClientRect().top) / ratio;
+  const below = (el.getBoundingClientRect().top - page.getBoundingClientRect().bottom) / ratio;
+  if (above > 0) page.scrollTop -= above;
+  else if (below > -40) page.scrollTop += below + 40;
 }
 
 // What a fitted size depends on.
