@@ -57,6 +57,24 @@ class ReplayRandom : public Random {
   std::size_t next_ = 0;
 };
 
+// Given values first, then those of `rest`: the browser's test hook for showing a
+// chosen problem. A given value that does not fit its draw (a decimal for an integer,
+// or out of range) is reported to `onMisfit` and replaced by a draw of `rest`.
+class ScriptThenRandom : public Random {
+ public:
+  ScriptThenRandom(std::vector<double> script, Random& rest, std::function<void(const std::string&)> onMisfit);
+  // The numbers of a comma-separated list ("3,2500,0.5"); empty when an item is none.
+  static std::vector<double> ParseList(const std::string& list);
+  int Range(int min, int max) override;
+  float Range(float min, float max) override;
+
+ private:
+  std::vector<double> script_;
+  std::size_t next_ = 0;
+  Random& rest_;
+  std::function<void(const std::string&)> onMisfit_;
+};
+
 // Passes draws through and reports each one (the headless front end prints them).
 class RecordingRandom : public Random {
  public:

@@ -7,6 +7,8 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/numbers/culture.h"
 #include "platform/scene/elements.h"
@@ -52,12 +54,15 @@ extern "C" {
 
 // Builds the app for the device's culture and loads the menu. `seedHigh`/`seedLow`:
 // the two halves of the random seed the page drew from crypto.getRandomValues.
+// `draws`: values the random source gives before the seeded ones, written as the
+// headless front end's --draws ("3,2500,150"), or empty (also when it does not read).
 EMSCRIPTEN_KEEPALIVE void velmora_start(const char* culture, const char* separator, std::uint32_t seedHigh,
-                                        std::uint32_t seedLow) {
+                                        std::uint32_t seedLow, const char* draws) {
   if (app) return;
   velmora::numbers::SetCurrentCulture(DeviceCulture(culture, separator));
   const std::uint64_t seed = (static_cast<std::uint64_t>(seedHigh) << 32) | seedLow;
-  app = std::make_unique<WebApp>(culture ? culture : "", seed);
+  std::vector<double> script = velmora::services::ScriptThenRandom::ParseList(draws ? draws : "");
+  app = std::make_unique<WebApp>(culture ? culture : "", seed, std::move(script));
   Guarded("start", [](WebApp& a) {
     a.scene.LoadScreen("Menu");
     a.scene.EndEvent();

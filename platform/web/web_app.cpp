@@ -1,5 +1,7 @@
 #include "platform/web/web_app.h"
 
+#include <utility>
+
 #include "platform/scene/resources.h"
 
 namespace velmora::web {
@@ -13,8 +15,10 @@ services::SystemLanguage LanguageOf(const std::string& language) {
 }
 }  // namespace
 
-WebApp::WebApp(const std::string& language, std::uint64_t seed)
-    : random(seed),
+WebApp::WebApp(const std::string& language, std::uint64_t seed, std::vector<double> script)
+    : seeded(seed),
+      random(std::move(script), seeded,
+             [this](const std::string& why) { log.Write("velmora-web: scripted " + why + ", drawn at random"); }),
       localization(tasks, scene::resources::LocaleTexts()),
       review(tasks),
       device(LanguageOf(language)),

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/services/async.h"
 #include "platform/scene/scene.h"
@@ -19,16 +20,18 @@ namespace velmora::web {
 
 class WebApp {
  public:
-  // `language`: navigator.language ("es-ES", "en-GB", ...).
-  WebApp(const std::string& language, std::uint64_t seed);
+  // `language`: navigator.language ("es-ES", "en-GB", ...); `script`: draws given before
+  // the seeded ones (the page's test hook).
+  WebApp(const std::string& language, std::uint64_t seed, std::vector<double> script = {});
   WebApp(const WebApp&) = delete;
   WebApp& operator=(const WebApp&) = delete;
   ~WebApp();
 
   services::FrameTasks tasks;
   LocalStorageSettings settings;
-  services::SeededRandom random;
   services::ConsoleLog log;
+  services::SeededRandom seeded;
+  services::ScriptThenRandom random;
   services::TableLocalization localization;
   services::PlaceholderAdverts adverts;
   BrowserReviewFlow review;

@@ -195,6 +195,39 @@ TEST(ReplayRandomTest, ThrowsNamingTheDrawThatDoesNotFit) {
   }
 }
 
+// A chosen problem, then random ones: the given values, then the seeded stream from
+// where it stands; a given value that does not fit its draw is reported and drawn.
+TEST(ScriptThenRandomTest, GivesTheScriptThenTheRestsDraws) {
+  SeededRandom rest(7), same(7);
+  std::vector<std::string> misfits;
+  ScriptThenRandom random(ScriptThenRandom::ParseList("3,0.5,2500"), rest,
+                          [&](const std::string& why) { misfits.push_back(why); });
+  EXPECT_EQ(random.Range(1, 8), 3);
+  EXPECT_EQ(random.Range(0.0f, 1.0f), 0.5f);
+  EXPECT_EQ(random.Range(2500.0f, 100.0f), 2500.0f);  // an integer serves a float draw, bounds either way
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(random.Range(0, 1000), same.Range(0, 1000));
+  EXPECT_EQ(random.Range(0.0f, 1.0f), same.Range(0.0f, 1.0f));
+  EXPECT_TRUE(misfits.empty());
+
+  ScriptThenRandom wrong(ScriptThenRandom::ParseList("8,2.5,7"), rest, [&](const std::string& why) {
+    misfits.push_back(why);
+  });
+  EXPECT_EQ(wrong.Range(1, 8), same.Range(1, 8));  // 8 is past the range
+  EXPECT_EQ(wrong.Range(1, 8), same.Range(1, 8));  // a decimal for an integer draw
+  EXPECT_EQ(wrong.Range(0.0f, 5.0f), same.Range(0.0f, 5.0f));
+  EXPECT_EQ(misfits.size(), 3u);
+}
+
+TEST(ScriptThenRandomTest, ReadsAListOfNumbersOrNothing) {
+  EXPECT_EQ(ScriptThenRandom::ParseList("3,2500,150"), (std::vector<double>{3, 2500, 150}));
+  EXPECT_EQ(ScriptThenRandom::ParseList("-2.5,1e-3"), (std::vector<double>{-2.5, 1e-3}));
+  for (const char* bad : {"3,,4", "3,x", "3,", "1e999", "nan", "3;4"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_TRUE(ScriptThenRandom::ParseList(bad).empty());
+  }
+  EXPECT_TRUE(ScriptThenRandom::ParseList("").empty());
+}
+
 TEST(ReplayRandomTest, CountsDrawsAcrossTheScript) {
   ReplayRandom random(ReplayRandom::ParseScript("1,2,3,9"));
   random.Range(1, 8);

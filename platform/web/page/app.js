@@ -75,6 +75,13 @@ function typesetText(element, text) {
   }
 }
 
+// The tests' hook: "?draws=3,2500,150" gives those random draws first (as the headless
+// front end's --draws), so that a chosen problem shows; bounded, like any URL text.
+function scriptedDraws() {
+  const draws = new URLSearchParams(window.location.search).get('draws') || '';
+  return draws.length <= 4096 ? draws : '';
+}
+
 function openLink(url) {
   let protocol = '';
   try {
@@ -182,7 +189,7 @@ async function main() {
     quit,
   });
   const api = {
-    start: module.cwrap('velmora_start', null, ['string', 'string', 'number', 'number']),
+    start: module.cwrap('velmora_start', null, ['string', 'string', 'number', 'number', 'string']),
     frame: module.cwrap('velmora_frame', null, ['number']),
     tap: module.cwrap('velmora_tap', null, ['number']),
     type: module.cwrap('velmora_type', null, ['number', 'string']),
@@ -214,7 +221,7 @@ async function main() {
 
   const seed = new Uint32Array(2);
   crypto.getRandomValues(seed);
-  api.start(language, decimalSeparator(language), seed[0], seed[1]);
+  api.start(language, decimalSeparator(language), seed[0], seed[1], scriptedDraws());
   pump();
   status.state = 'running';
 
