@@ -87,7 +87,7 @@ void Ejercicio(Scene& scene) {
   Object& content = ui::FlowBox(scene, &page.object(), "PaginaContenido", {kAncho, 0}, "page-content",
                                 Layout::Flow::Column, 28);
   page.content = &content;
-  Label& titulo2 = ui::Add<Label>(scene, &content, "titulo2", {1000, 0}, "page-title");
+  Label& titulo2 = ui::Add<Label>(scene, &content, "titulo2", {1000, 0}, "page-title title-area");
 
   Object& problema = Seccion(scene, &content, "Problema", "exercise.problem");
   Label& enunciado = ui::Add<Label>(scene, &problema, "enunciado", {1000, 0}, "statement");
@@ -119,7 +119,7 @@ void Ejercicio(Scene& scene) {
 
   Object& explicacion = Seccion(scene, &content, "Explicacion", "exercise.explanation");
   RichLabel& tituloexp =
-      ui::Add<RichLabel>(scene, &explicacion, "tituloexp", {1000, 0}, "page-title explanation-title");
+      ui::Add<RichLabel>(scene, &explicacion, "tituloexp", {1000, 0}, "explanation-title title-area");
   Object& contentExplicativo =
       ui::FlowBox(scene, &explicacion, "ContentExplicativo", {1000, 0}, "explanations", Layout::Flow::Column);
 

@@ -41,10 +41,12 @@ export class Renderer {
     // CSS pixels per design unit (app.js): no fitted text goes below 12 CSS pixels.
     this.scale = 1;
     this.toPlace = new Set();
-    // Title areas (style words): headings on the page ("page-title") and a header's
-    // running title ("running-title") that show the same title. One is drawn at a time
-    // in the window: a heading while no earlier heading is in view, the running title
-    // while no heading is. The others stay in place, transparent.
+    // Title areas (style words): headings on the page ("title-area") and a header's
+    // running title ("running-title"). Of those that show the same text, one is drawn at
+    // a time in the window: a heading while no earlier one is in view, the running title
+    // while none is. The others keep their place, transparent; a heading that repeats
+    // one just above it in the same part of the page (not only in the same scrolling
+    // page) is left out.
     this.pageTitles = new Set();
     this.runningTitles = new Set();
     this.titlesInView = new Set();
@@ -83,7 +85,10 @@ export class Renderer {
     }
     this.placeAll();
     this.fitTexts();
-    if (records.length > 0) this.measureLines();
+    if (records.length > 0) {
+      this.measureLines();
+      if (this.pageTitles.size > 0 || this.runningTitles.size > 0) this.showTitles();
+    }
     const sheet = [...this.sheets].find((n) => n.rec.visible) || null;
     if (sheet !== this.shownSheet) {
       this.shownSheet = sheet;
@@ -127,13 +132,20 @@ export class Renderer {
   showTitles() {
     const headings = [...this.pageTitles].map((n) => n.el)
       .sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
-    let seen = false;
+    const seen = new Map();  // text -> the first heading of that text in view
+    const last = new Map();  // text -> the last heading of that text so far
     for (const el of headings) {
-      const inView = this.titlesInView.has(el) && !el.hidden;
-      el.classList.toggle('title-elsewhere', seen);
-      seen = seen || inView;
+      const text = el.textContent.trim();
+      const before = last.get(text);
+      const repeats = before !== undefined && text !== '' && inOneBlock(before, el);
+      el.classList.toggle('title-repeated', repeats);
+      el.classList.toggle('title-elsewhere', !repeats && seen.has(text));
+      if (!repeats && this.titlesInView.has(el) && !el.hidden && !seen.has(text)) seen.set(text, el);
+      last.set(text, el);
     }
-    for (const node of this.runningTitles) node.el.classList.toggle('title-elsewhere', seen);
+    for (const node of this.runningTitles) {
+      node.el.classList.toggle('title-elsewhere', seen.has(node.el.textContent.trim()));
+    }
   }
 
   placeWithSiblings(node) {
@@ -256,12 +268,14 @@ export class Renderer {
     if (!(w > 0)) classes.push('auto-w');
     if (!(h > 0)) classes.push('auto-h');
     if (rec.wholeLines) classes.push('whole-lines');
-    for (const c of ['scroll-content', 'input-label', 'title-elsewhere']) if (el.classList.contains(c)) classes.push(c);
+    for (const c of ['scroll-content', 'input-label', 'title-elsewhere', 'title-repeated']) {
+      if (el.classList.contains(c)) classes.push(c);
+    }
     el.className = classes.join(' ');
     const words = (rec.style || '').split(/\s+/);
-    if (words.includes('page-title') !== this.pageTitles.has(node) || words.includes('running-title') !== this.runningTitles.has(node)) {
-      this.trackTitle(node, words.includes('page-title'), words.includes('running-title'));
-    }
+    const area = words.includes('title-area');
+    const running = words.includes('running-title');
+    if (area !== this.pageTitles.has(node) || running !== this.runningTitles.has(node)) this.trackTitle(node, area, running);
     if (el.hidden === rec.active) {
       el.hidden = !rec.active;
       this.shownChanged = true;
@@ -383,6 +397,15 @@ export class Renderer {
   measureLines() {
     for (const node of this.nodes.values()) if (node.lines) node.lines.schedule(true);
   }
+}
+
+// Whether two elements lie in one part of a scrolling page (their nearest common
+// ancestor is inside a scroll view's content, not that content itself): they always
+// scroll into view together.
+function inOneBlock(a, b) {
+  let common = a.parentElement;
+  while (common && !common.contains(b)) common = common.parentElement;
+  return !!common && !common.classList.contains('scroll-content') && common.closest('.scroll-content') !== null;
 }
 
 // Scrolls the nearest scroll view around `el` so that el's top is in its view.
