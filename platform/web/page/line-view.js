@@ -92,11 +92,14 @@ export class LineView {
     const bottom = top + this.view.clientHeight;
     let from = 0;
     let to = this.content.offsetHeight;
+    // The clip's edges round to the screen's pixels: keep two of them clear of a line.
+    const box = this.content.getBoundingClientRect();
+    const margin = 2 / (this.content.offsetHeight > 0 ? box.height / this.content.offsetHeight : 1);
     const tall = this.lines.some((line) => line.bottom - line.top > bottom - top);
     if (!tall) {
       for (const line of this.lines) {
-        if (line.top < top - 0.5 && line.bottom > top) from = Math.max(from, line.bottom);
-        if (line.bottom > bottom + 0.5 && line.top < bottom) to = Math.min(to, line.top);
+        if (line.top < top - 0.5 && line.bottom > top) from = Math.max(from, line.bottom + margin);
+        if (line.bottom > bottom + 0.5 && line.top < bottom) to = Math.min(to, line.top - margin);
       }
     }
     const inset = `inset(${from}px 0px ${Math.max(0, this.content.offsetHeight - to)}px 0px)`;
