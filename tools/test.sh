@@ -27,7 +27,8 @@ if [ -d tests/web ] && ls tests/web/*.test.mjs >/dev/null 2>&1; then
     node --test tests/web/*.test.mjs
 fi
 if [ -d tests/web/browser ] && ls tests/web/browser/*.test.mjs >/dev/null 2>&1; then
-  step "browser tests" node --test tests/web/browser/
+  step "browser tests" env VELMORA_HEADLESS="$root/build-native/platform/headless/velmora-headless" \
+    node --test tests/web/browser/
 fi
 [ -f tools/fuzz.sh ] && step "fuzzing" bash tools/fuzz.sh
 

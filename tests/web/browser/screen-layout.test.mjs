@@ -1,0 +1,165 @@
+// What the student sees of the screens at a phone's and a desktop's size: the stage
+// fills the window (no empty band, a comfortable column on a desktop), the advert slot
+// keeps inside the column and is absent without an advert unit, no text is drawn below
+// 12 CSS px, one title at a time in view, the chosen topic's tab stands out, and rating
+// with no store link configured opens nothing. Every exercise the menu lists is checked.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { button, menuEntries, menuShown, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
+import { installGeometry, settle } from './geometry.mjs';
+import {
+  APP_SITE, byName, DESKTOP, FIXTURE_SITE, launch, openPage, PHONE, screenshotPath, serve,
+} from './harness.mjs';
+import { opensExercise, requireHeadless } from './problems.mjs';
+
+requireBuiltApp();
+requireHeadless();
+
+const SIZES = [['phone', PHONE, 'es-ES'], ['desktop', DESKTOP, 'en-US']];
+
+let server;
+let fixtureServer;
+let browser;
+let exercises;
+before(async () => {
+  server = await serve(APP_SITE);
+  fixtureServer = await serve(FIXTURE_SITE);
+  browser = await launch();
+  // The exercises: the menu's entries that open one.
+  const { context, page } = await openApp(browser, server.url);
+  const names = (await menuEntries(page)).map((e) => e.name);
+  await context.close();
+  exercises = [];
+  for (const name of names) if (await opensExercise(name)) exercises.push(name);
+  assert.ok(exercises.length > 0, 'the menu lists no exercise');
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  await fixtureServer?.close();
+});
+
+const boxOf = (page, name) => page.locator(byName(name)).first().boundingBox();
+
+for (const [size, viewport, locale] of SIZES) {
+  test(`${size}: the stage fills the window; a desktop gets a wide column; no advert unit, no slot`, async () => {
+    const { context, page, problems } = await openApp(browser, server.url, { viewport, locale });
+    const stage = await page.locator('#stage').boundingBox();
+    assert.ok(Math.abs(stage.y) < 0.5 && Math.abs(stage.height - viewport.height) < 1, `stage ${JSON.stringify(stage)}`);
+    assert.ok(Math.abs(stage.x + stage.width / 2 - viewport.width / 2) < 1, 'the column is centred');
+    if (size === 'desktop') assert.ok(stage.width >= 500 && stage.width <= 720, `a ${stage.width} px column`);
+    else assert.ok(Math.abs(stage.width - viewport.width) < 1, 'a phone fills its width');
+    assert.equal(await page.locator('#banner').isVisible(), false, 'no slot without an advert unit');
+
+    for (const screen of ['menu', 'exercise']) {
+      if (screen === 'exercise') await openExercise(page, exercises[0]);
+      const header = await boxOf(page, 'Encabezado');
+      assert.ok(Math.abs(header.y) < 1, `${screen}: the header is at the top (${header.y})`);
+    }
+    const nuevo = await boxOf(page, 'BotonNuevo');
+    const gap = viewport.height - (nuevo.y + nuevo.height);
+    assert.ok(gap > 0 && gap < 40, `the new-problem button sits at the bottom (${gap} px above it)`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test(`${size}: a configured advert slot lies inside the app's column`, async () => {
+    const { context, page } = await openPage(browser, fixtureServer.url, { viewport });
+    const slot = page.locator('#banner');
+    await slot.waitFor();
+    const box = await slot.boundingBox();
+    const column = await page.locator('#stage').boundingBox();
+    assert.ok(box.x >= column.x - 0.5 && box.x + box.width <= column.x + column.width + 0.5,
+      `slot ${JSON.stringify(box)} in column ${JSON.stringify(column)}`);
+    assert.ok(column.y + column.height <= box.y + 0.5, 'the column ends above the slot');
+    await context.close();
+  });
+
+  test(`${size}: no text is drawn smaller than 12 CSS px`, async () => {
+    const { context, page } = await openApp(browser, server.url, { viewport, locale });
+    await installGeometry(page);
+    const small = [];
+    const look = async (where) => {
+      await settle(page);
+      for (const s of await page.evaluate(() => window.seen.smallTexts())) small.push({ where, ...s });
+    };
+    await look('menu');
+    await button(page, 'BotonDificultad').click();
+    await look('menu, other grid');
+    await button(page, 'BotonDificultad').click();
+    for (const name of exercises) {
+      await openExercise(page, name);
+      await button(page, 'BotonCalculadora').click();
+      await look(name);
+      await button(page, 'BotonRegresar').click();
+      await menuShown(page);
+    }
+    assert.deepEqual(small, []);
+    await context.close();
+  });
+
+  test(`${size}: no two elements in view show the same text, the title included`, async () => {
+    const { context, page, problems } = await openApp(browser, server.url, { viewport, locale });
+    await installGeometry(page);
+    const twice = [];
+    // Scrolls `view` through its content half a view at a time, looking at each stop.
+    const scrollThrough = async (where, view, shoot) => {
+      const [total, height] = await page.locator(byName(view)).evaluate((el) => [el.scrollHeight, el.clientHeight]);
+      let k = 0;
+      for (let y = 0; ; y += height / 2) {
+        await page.locator(byName(view)).evaluate((el, top) => { el.scrollTop = top; }, y);
+        await settle(page, 250);
+        const texts = await page.evaluate(() => window.seen.texts());
+        const byText = new Map();
+        for (const t of texts) byText.set(t.text, [...(byText.get(t.text) || []), t.name]);
+        for (const [text, names] of byText) if (names.length > 1) twice.push({ where, y, text, names });
+        if (shoot) await page.screenshot({ path: screenshotPath(`${shoot}-${k++}.png`) });
+        if (y + height >= total) break;
+      }
+    };
+    await scrollThrough('menu', 'MenuVista');
+    for (const name of exercises) {
+      await openExercise(page, name);
+      await scrollThrough(name, 'Pagina', `page-${name}-${size}`);
+      await button(page, 'BotonRegresar').click();
+      await menuShown(page);
+    }
+    assert.deepEqual(twice, []);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
+
+test('the chosen topic\'s tab stands out from the others', async () => {
+  const { context, page } = await openApp(browser, server.url, { viewport: PHONE });
+  const tabs = ['BotonTodos', 'BotonCinematica', 'BotonDinamica', 'BotonEnergia', 'BotonOtros'];
+  const looks = () => Promise.all(tabs.map((name) => page.locator(byName(name)).first()
+    .evaluate((el) => `${getComputedStyle(el).backgroundColor} ${getComputedStyle(el).color}`)));
+  const standsOut = (list, k) => list.every((look, j) => (j === k) === (look === list[k]));
+  assert.ok(standsOut(await looks(), 0), `at first "all": ${await looks()}`);
+  await button(page, 'BotonCinematica').click();
+  assert.ok(standsOut(await looks(), 1), `after a topic: ${await looks()}`);
+  await context.close();
+});
+
+test('rating with no store link configured opens nothing and says why in the log', async () => {
+  const { context, page } = await openApp(browser, server.url, { viewport: PHONE });
+  const logged = [];
+  page.on('console', (message) => logged.push(message.text()));
+  await page.evaluate(() => {
+    window.openCalls = 0;
+    window.open = () => {
+      window.openCalls += 1;
+      return null;
+    };
+  });
+  await button(page, 'BotonValorarApp').click();
+  await openExercise(page, exercises[0]);
+  await button(page, 'BotonValorar').click();
+  await settle(page);
+  assert.equal(await page.evaluate(() => window.openCalls + window.velmora.openedLinks.length), 0);
+  assert.equal(logged.filter((line) => line.includes('store page') && line.includes('VELMORA_STORE_LINK')).length, 2,
+    logged.join('\n'));
+  await context.close();
+});
