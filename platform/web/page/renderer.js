@@ -12,6 +12,7 @@
 
 import { LineView } from './line-view.js';
 import { parseRich } from './rich-text.js';
+import { TitleAreas } from './title-areas.js';
 
 const STYLE_WORD = /^[A-Za-z0-9_-]{1,40}$/;
 const DESIGN_HEIGHT = 1920;
@@ -41,17 +42,8 @@ export class Renderer {
     // CSS pixels per design unit (app.js): no fitted text goes below 12 CSS pixels.
     this.scale = 1;
     this.toPlace = new Set();
-    // Title areas (style words): headings on the page ("title-area") and a header's
-    // running title ("running-title"). Of those that show the same text, one is drawn at
-    // a time in the window: a heading while no earlier one is in view, the running title
-    // while none is. The others keep their place, transparent; a heading that repeats
-    // one just above it in the same part of the page (not only in the same scrolling
-    // page) is left out.
-    this.pageTitles = new Set();
-    this.runningTitles = new Set();
-    this.titlesInView = new Set();
-    this.titleObserver = typeof IntersectionObserver === 'function'
-      ? new IntersectionObserver((entries) => this.titlesSeen(entries)) : null;
+    // Labels that show the exercise's title in several places (title-areas.js).
+    this.titles = new TitleAreas();
   }
 
   // What app.js decided about the window: the scale, and whether a shown sheet goes
@@ -87,7 +79,7 @@ export class Renderer {
     this.fitTexts();
     if (records.length > 0) {
       this.measureLines();
-      if (this.pageTitles.size > 0 || this.runningTitles.size > 0) this.showTitles();
+      this.titles.show();
     }
     const sheet = [...this.sheets].find((n) => n.rec.visible) || null;
     if (sheet !== this.shownSheet) {
@@ -104,48 +96,7 @@ export class Renderer {
     this.nodes.delete(id);
     this.sheets.delete(node);
     this.toPlace.delete(node);
-    this.trackTitle(node, false, false);
-  }
-
-  trackTitle(node, page, running) {
-    if (page && !this.pageTitles.has(node)) {
-      this.pageTitles.add(node);
-      if (this.titleObserver) this.titleObserver.observe(node.el);
-    } else if (!page && this.pageTitles.has(node)) {
-      this.pageTitles.delete(node);
-      this.titlesInView.delete(node.el);
-      if (this.titleObserver) this.titleObserver.unobserve(node.el);
-    }
-    if (running) this.runningTitles.add(node);
-    else this.runningTitles.delete(node);
-    this.showTitles();
-  }
-
-  titlesSeen(entries) {
-    for (const entry of entries) {
-      if (entry.isIntersecting) this.titlesInView.add(entry.target);
-      else this.titlesInView.delete(entry.target);
-    }
-    this.showTitles();
-  }
-
-  showTitles() {
-    const headings = [...this.pageTitles].map((n) => n.el)
-      .sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
-    const seen = new Map();  // text -> the first heading of that text in view
-    const last = new Map();  // text -> the last heading of that text so far
-    for (const el of headings) {
-      const text = el.textContent.trim();
-      const before = last.get(text);
-      const repeats = before !== undefined && text !== '' && inOneBlock(before, el);
-      el.classList.toggle('title-repeated', repeats);
-      el.classList.toggle('title-elsewhere', !repeats && seen.has(text));
-      if (!repeats && this.titlesInView.has(el) && !el.hidden && !seen.has(text)) seen.set(text, el);
-      last.set(text, el);
-    }
-    for (const node of this.runningTitles) {
-      node.el.classList.toggle('title-elsewhere', seen.has(node.el.textContent.trim()));
-    }
+    this.titles.track(node.el, false, false);
   }
 
   placeWithSiblings(node) {
@@ -239,7 +190,7 @@ export class Renderer {
       for (const child of Array.from(node.el.children)) if (child.classList.contains('o')) el.appendChild(child);
       node.el.replaceWith(el);
       this.sheets.delete(node);
-      this.trackTitle(node, false, false);
+      this.titles.track(node.el, false, false);
     }
     node = { id: rec.id, kind, el, content, text: null, rec: null, button: null };
     this.nodes.set(rec.id, node);
@@ -261,7 +212,8 @@ export class Renderer {
     el.dataset.id = rec.id;
     el.dataset.name = rec.name;
     const classes = ['o', 'k-' + node.kind];
-    for (const word of (rec.style || '').split(/\s+/)) if (STYLE_WORD.test(word)) classes.push('s-' + word);
+    const words = (rec.style || '').split(/\s+/);
+    for (const word of words) if (STYLE_WORD.test(word)) classes.push('s-' + word);
     if (rec.layout) classes.push('flow');
     if (rec.button) classes.push('button');
     const [w, h] = rec.size;
@@ -272,10 +224,7 @@ export class Renderer {
       if (el.classList.contains(c)) classes.push(c);
     }
     el.className = classes.join(' ');
-    const words = (rec.style || '').split(/\s+/);
-    const area = words.includes('title-area');
-    const running = words.includes('running-title');
-    if (area !== this.pageTitles.has(node) || running !== this.runningTitles.has(node)) this.trackTitle(node, area, running);
+    this.titles.track(el, words.includes('title-area'), words.includes('running-title'));
     if (el.hidden === rec.active) {
       el.hidden = !rec.active;
       this.shownChanged = true;
@@ -397,15 +346,6 @@ export class Renderer {
   measureLines() {
     for (const node of this.nodes.values()) if (node.lines) node.lines.schedule(true);
   }
-}
-
-// Whether two elements lie in one part of a scrolling page (their nearest common
-// ancestor is inside a scroll view's content, not that content itself): they always
-// scroll into view together.
-function inOneBlock(a, b) {
-  let common = a.parentElement;
-  while (common && !common.contains(b)) common = common.parentElement;
-  return !!common && !common.classList.contains('scroll-content') && common.closest('.scroll-content') !== null;
 }
 
 // Scrolls the nearest scroll view around `el` so that el's top is in its view.

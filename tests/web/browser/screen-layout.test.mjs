@@ -99,7 +99,7 @@ for (const [size, viewport, locale] of SIZES) {
     await context.close();
   });
 
-  test(`${size}: no two elements in view show the same text, the title included`, async () => {
+  test(`${size}: no two elements in view show the same words, the title included`, async () => {
     const { context, page, problems } = await openApp(browser, server.url, { viewport, locale });
     await installGeometry(page);
     const twice = [];
@@ -111,8 +111,12 @@ for (const [size, viewport, locale] of SIZES) {
         await page.locator(byName(view)).evaluate((el, top) => { el.scrollTop = top; }, y);
         await settle(page, 250);
         const texts = await page.evaluate(() => window.seen.texts());
+        // The same words, whatever the capitals and accents ("Uniforme" and "uniforme").
         const byText = new Map();
-        for (const t of texts) byText.set(t.text, [...(byText.get(t.text) || []), t.name]);
+        for (const t of texts) {
+          const words = t.text.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase().replace(/\s+/g, ' ');
+          byText.set(words, [...(byText.get(words) || []), t.name]);
+        }
         for (const [text, names] of byText) if (names.length > 1) twice.push({ where, y, text, names });
         if (shoot) await page.screenshot({ path: screenshotPath(`${shoot}-${k++}.png`) });
         if (y + height >= total) break;
