@@ -18,7 +18,8 @@ bool RegisterPanel(const std::string& name, Texto texto) {
   return scene::resources::RegisterTemplate(name, [name, texto](scene::Scene& scene) -> scene::Object& {
     scene::Object& panel = ui::FlowBox(scene, nullptr, name.substr(name.find('/') + 1), {1000, 0}, "explanation",
                                        scene::Layout::Flow::Column, 16);
-    ui::Add<scene::Label>(scene, &panel, "ExplicacionTitulo", {1000, 0}, "explanation-heading title-area").SetText(texto.titulo);
+    ui::Add<scene::Label>(scene, &panel, "ExplicacionTitulo", {1000, 0}, "explanation-heading title-area")
+        .SetText(texto.titulo);
     for (const std::string& parrafo : texto.parrafos)
       ui::Add<scene::Label>(scene, &panel, "ExplicacionParrafo", {1000, 0}, "explanation-text").SetText(parrafo);
     return panel;

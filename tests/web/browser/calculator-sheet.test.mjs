@@ -5,25 +5,22 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { button, exerciseTexts, menuEntries, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
+import { exerciseNames } from '../exercise-list.mjs';
+
+import { button, exerciseTexts, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
 import { installGeometry, settle } from './geometry.mjs';
 import { APP_SITE, byName, DESKTOP, launch, PHONE, screenshotPath, serve } from './harness.mjs';
-import { opensExercise, requireHeadless, tallestStatement } from './problems.mjs';
+import { isEmptyDerivation, tallestStatement } from './problems.mjs';
 
 requireBuiltApp();
-requireHeadless();
+
+const exercises = exerciseNames();
 
 let server;
 let browser;
-let exercises;
 before(async () => {
   server = await serve(APP_SITE);
   browser = await launch();
-  const { context, page } = await openApp(browser, server.url);
-  const names = (await menuEntries(page)).map((e) => e.name);
-  await context.close();
-  exercises = [];
-  for (const name of names) if (await opensExercise(name)) exercises.push(name);
 });
 after(async () => {
   await browser?.close();
@@ -36,12 +33,13 @@ function readable(page) {
   return page.evaluate(() => {
     const statement = document.querySelector('[data-name="enunciado"]');
     const tex = document.querySelector('[data-name="enunciado2"]');
-    let first;
+    // An exercise with no statement (an empty frame) has no first line to read.
+    let first = null;
     if (statement.innerText.trim() !== '') {
       const range = document.createRange();
       range.selectNodeContents(statement.querySelector('.c'));
       first = { el: statement, box: range.getClientRects()[0] };
-    } else {
+    } else if (tex.querySelector('.katex-html')) {
       first = { el: tex, box: tex.querySelector('.katex-html').getBoundingClientRect() };
     }
     const data = document.querySelector('[data-name="datos"]');
@@ -60,7 +58,8 @@ function readable(page) {
       }
       return { inView, covered, box: { top: box.top, bottom: box.bottom } };
     };
-    return { first: look(first.el, first.box), data: look(data, data.getBoundingClientRect()) };
+    const none = { inView: true, covered: [] };
+    return { first: first ? look(first.el, first.box) : none, data: look(data, data.getBoundingClientRect()) };
   });
 }
 
@@ -69,7 +68,7 @@ for (const [size, viewport, language, locale] of [['phone', PHONE, 'es', 'es-ES'
     for (const name of exercises) {
       const problem = await tallestStatement(name, language);
       const { context, page, problems } = await openApp(browser, `${server.url}?draws=${problem.draws}`, { viewport, locale });
-      await openExercise(page, name);
+      await openExercise(page, name, { emptyDerivation: isEmptyDerivation(problem.texts.pasopaso) });
       assert.equal((await exerciseTexts(page)).enunciado, (problem.texts.enunciado || '').trim(), `${name}: the chosen problem`);
       await installGeometry(page);
       await button(page, 'BotonCalculadora').click();

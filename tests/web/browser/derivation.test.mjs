@@ -1,30 +1,27 @@
 // The derivation's lines are never cut, at a phone's and a desktop's size, for the
-// longest derivation of every exercise the menu lists: the derivation's view fits in
+// longest derivation of every exercise the app has: the derivation's view fits in
 // the page's, and wherever it is scrolled every line is seen whole or not at all, each
 // of them whole somewhere; after scrolling it, its top button brings the first line
 // back into view.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { button, exerciseTexts, menuEntries, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
+import { exerciseNames } from '../exercise-list.mjs';
+
+import { button, exerciseTexts, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
 import { installGeometry, settle } from './geometry.mjs';
 import { APP_SITE, byName, DESKTOP, launch, PHONE, screenshotPath, serve } from './harness.mjs';
-import { longestDerivation, opensExercise, requireHeadless } from './problems.mjs';
+import { isEmptyDerivation, longestDerivation } from './problems.mjs';
 
 requireBuiltApp();
-requireHeadless();
+
+const exercises = exerciseNames();
 
 let server;
 let browser;
-let exercises;
 before(async () => {
   server = await serve(APP_SITE);
   browser = await launch();
-  const { context, page } = await openApp(browser, server.url);
-  const names = (await menuEntries(page)).map((e) => e.name);
-  await context.close();
-  exercises = [];
-  for (const name of names) if (await opensExercise(name)) exercises.push(name);
 });
 after(async () => {
   await browser?.close();
@@ -75,7 +72,7 @@ for (const [size, viewport, language, locale] of [['phone', PHONE, 'es', 'es-ES'
     for (const name of exercises) {
       const problem = await longestDerivation(name, language);
       const { context, page, problems } = await openApp(browser, `${server.url}?draws=${problem.draws}`, { viewport, locale });
-      await openExercise(page, name);
+      await openExercise(page, name, { emptyDerivation: isEmptyDerivation(problem.texts.pasopaso) });
       assert.equal((await exerciseTexts(page)).enunciado, (problem.texts.enunciado || '').trim(), `${name}: the chosen problem shows`);
       await installGeometry(page);
       const view = page.locator(byName('PasoPasoVista'));

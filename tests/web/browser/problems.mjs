@@ -2,20 +2,12 @@
 // runs an exercise through many new problems, prints every draw and text, and the
 // problem wanted (the longest derivation, the tallest statement and data) is replayed
 // in the page with ?draws=, the same draws the headless run took.
-//
-//   VELMORA_HEADLESS   the headless binary (else build-native/platform/headless/velmora-headless)
+// (VELMORA_HEADLESS names the binary, as for the exercise list.)
 import { execFile } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
 
-import { ROOT } from './harness.mjs';
+import { HEADLESS } from '../exercise-list.mjs';
 
-export const HEADLESS = process.env.VELMORA_HEADLESS || join(ROOT, 'build-native/platform/headless/velmora-headless');
 const PROBLEMS = 80;
-
-export function requireHeadless() {
-  if (!existsSync(HEADLESS)) throw new Error(`no headless front end at ${HEADLESS}: build it (native build) or set VELMORA_HEADLESS`);
-}
 
 function run(args) {
   return new Promise((done) => {
@@ -55,12 +47,6 @@ function problemsOf(stdout) {
   return problems;
 }
 
-// Whether the menu entry `name` opens an exercise (it shows a derivation).
-export async function opensExercise(name) {
-  const r = await run(['--seed', '1', `open:${name}`]);
-  return r.status === 0 && problemsOf(r.stdout).some((p) => p.texts.pasopaso !== undefined);
-}
-
 const lineCount = (tex) => (tex || '').split('\\\\').length;
 
 // The problem of `name` that `measure(problem)` ranks highest among many drawn, with
@@ -86,6 +72,9 @@ export async function chosenProblem(name, language, measure) {
   }
   throw new Error(`no replayable problem of ${name} found`);
 }
+
+// Whether a derivation shows nothing (empty blocks, line breaks).
+export const isEmptyDerivation = (tex) => !/[^\s\\{}]/.test((tex || '').replace(/\\(begin|end)\{align\*?\}/g, ''));
 
 // The longest derivation: most lines, then most characters.
 export const longestDerivation = (name, language) =>

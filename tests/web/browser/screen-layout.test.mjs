@@ -2,37 +2,32 @@
 // fills the window (no empty band, a comfortable column on a desktop), the advert slot
 // keeps inside the column and is absent without an advert unit, no text is drawn below
 // 12 CSS px, one title at a time in view, the chosen topic's tab stands out, and rating
-// with no store link configured opens nothing. Every exercise the menu lists is checked.
+// with no store link configured opens nothing. Every exercise the app has is checked.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { button, menuEntries, menuShown, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
+import { exerciseNames } from '../exercise-list.mjs';
+
+import { button, menuShown, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
 import { installGeometry, settle } from './geometry.mjs';
 import {
   APP_SITE, byName, DESKTOP, FIXTURE_SITE, launch, openPage, PHONE, screenshotPath, serve,
 } from './harness.mjs';
-import { opensExercise, requireHeadless } from './problems.mjs';
 
 requireBuiltApp();
-requireHeadless();
+
+const exercises = exerciseNames();
 
 const SIZES = [['phone', PHONE, 'es-ES'], ['desktop', DESKTOP, 'en-US']];
 
 let server;
 let fixtureServer;
 let browser;
-let exercises;
 before(async () => {
   server = await serve(APP_SITE);
   fixtureServer = await serve(FIXTURE_SITE);
   browser = await launch();
   // The exercises: the menu's entries that open one.
-  const { context, page } = await openApp(browser, server.url);
-  const names = (await menuEntries(page)).map((e) => e.name);
-  await context.close();
-  exercises = [];
-  for (const name of names) if (await opensExercise(name)) exercises.push(name);
-  assert.ok(exercises.length > 0, 'the menu lists no exercise');
 });
 after(async () => {
   await browser?.close();
@@ -53,7 +48,7 @@ for (const [size, viewport, locale] of SIZES) {
     assert.equal(await page.locator('#banner').isVisible(), false, 'no slot without an advert unit');
 
     for (const screen of ['menu', 'exercise']) {
-      if (screen === 'exercise') await openExercise(page, exercises[0]);
+      if (screen === 'exercise') await openExercise(page, exercises[0], { emptyDerivation: true });
       const header = await boxOf(page, 'Encabezado');
       assert.ok(Math.abs(header.y) < 1, `${screen}: the header is at the top (${header.y})`);
     }
@@ -89,7 +84,7 @@ for (const [size, viewport, locale] of SIZES) {
     await look('menu, other grid');
     await button(page, 'BotonDificultad').click();
     for (const name of exercises) {
-      await openExercise(page, name);
+      await openExercise(page, name, { emptyDerivation: true });
       await button(page, 'BotonCalculadora').click();
       await look(name);
       await button(page, 'BotonRegresar').click();
@@ -124,7 +119,7 @@ for (const [size, viewport, locale] of SIZES) {
     };
     await scrollThrough('menu', 'MenuVista');
     for (const name of exercises) {
-      await openExercise(page, name);
+      await openExercise(page, name, { emptyDerivation: true });
       await scrollThrough(name, 'Pagina', `page-${name}-${size}`);
       await button(page, 'BotonRegresar').click();
       await menuShown(page);
@@ -159,7 +154,7 @@ test('rating with no store link configured opens nothing and says why in the log
     };
   });
   await button(page, 'BotonValorarApp').click();
-  await openExercise(page, exercises[0]);
+  await openExercise(page, exercises[0], { emptyDerivation: true });
   await button(page, 'BotonValorar').click();
   await settle(page);
   assert.equal(await page.evaluate(() => window.openCalls + window.velmora.openedLinks.length), 0);
