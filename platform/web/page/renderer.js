@@ -348,15 +348,13 @@ export class Renderer {
   }
 }
 
-// Scrolls the nearest scroll view around `el` so that el's top is in its view.
+// Scrolls the nearest scroll view around `el` up until el's top is in its view.
 function revealTop(el) {
   const page = el.parentElement && el.parentElement.closest('.k-scroll');
   if (!page) return;
   const ratio = page.offsetHeight > 0 ? page.getBoundingClientRect().height / page.offsetHeight : 1;
   const above = (page.getBoundingClientRect().top - el.getBoundingClientRect().top) / ratio;
-  const below = (el.getBoundingClientRect().top - page.getBoundingClientRect().bottom) / ratio;
   if (above > 0) page.scrollTop -= above;
-  else if (below > -40) page.scrollTop += below + 40;
 }
 
 // What a fitted size depends on.
