@@ -98,6 +98,8 @@ std::string ToText(float value) { return GeneralText(value, 7, kExactFloatDigits
 
 std::string ToText(double value) { return GeneralText(value, 15, kExactDoubleDigits); }
 
+std::string ToTextAsFloat(double value) { return GeneralText(value, 7, kExactDoubleDigits); }
+
 std::string ToText(int value) { return ToText(static_cast<std::int64_t>(value)); }
 
 std::string ToText(std::int64_t value) {

@@ -14,6 +14,9 @@ namespace velmora::numbers {
 std::string ToText(float value);
 // The number display of a double: 15 significant digits, fixed for -5 < X < 15.
 std::string ToText(double value);
+// The number display of a float (7 significant digits, its forms) for a value worked out
+// in double: the value's own digits, not those of the float nearest it.
+std::string ToTextAsFloat(double value);
 std::string ToText(int value);
 std::string ToText(std::int64_t value);
 

@@ -7,6 +7,7 @@
 #include "platform/services/services.h"
 #include "platform/text/strings.h"
 #include "platform/text/utf16.h"
+#include "shell/frame/equivalencias.h"
 
 namespace velmora {
 namespace {
@@ -15,21 +16,6 @@ using numbers::ToText;
 
 // The degree factor is a float: Cos(60) comes out just under one half.
 constexpr float kGrado = 0.017453292f;
-
-struct Equivalencia {
-  const char* unidad;
-  float factor;
-};
-
-// How many of each unit make one base unit (metre, kilogram, litre); seconds for times.
-constexpr Equivalencia kEquivalencias[] = {
-    {"km", 0.001f}, {"hm", 0.01f},  {"dam", 0.1f},     {"m", 1.0f},        {"dm", 10.0f},
-    {"cm", 100.0f}, {"mm", 1000.0f}, {"ft", 3.28f},    {"yd", 1.09f},      {"in", 39.37f},
-    {"t", 0.001f},  {"kg", 1.0f},    {"hg", 10.0f},    {"dag", 100.0f},    {"g", 1000.0f},
-    {"dg", 10000.0f}, {"cg", 100000.0f}, {"mg", 1000000.0f}, {"lb", 2.2f}, {"oz", 35.27f},
-    {"kl", 0.001f}, {"hl", 0.01f},   {"dal", 0.1f},    {"L", 1.0f},        {"dl", 10.0f},
-    {"cl", 100.0f}, {"ml", 1000.0f}, {"s", 1.0f},      {"min", 60.0f},     {"h", 3600.0f},
-};
 
 std::string Texto(const MaybeText& t) { return t.value_or(std::string()); }
 
@@ -85,12 +71,8 @@ float Convertidor::Arctan(float grados) {
   return radianes / kGrado;
 }
 
-float Convertidor::EquivalenciaM(const MaybeText& unidad) const {
-  if (!unidad) return -1.0f;
-  for (const auto& eq : kEquivalencias)
-    if (*unidad == eq.unidad) return eq.factor;
-  return -1.0f;
-}
+// The table's factors as single-precision floats.
+float Convertidor::EquivalenciaM(const MaybeText& unidad) const { return static_cast<float>(Equivalencia(unidad)); }
 
 float Convertidor::Convertir(float dato, const MaybeText& unidad, const MaybeText& unidadfinal) {
   if (unidad == unidadfinal) {

@@ -117,6 +117,26 @@ TEST(DoubleDisplayTest, FifteenSignificantDigitsFixedBelowExponentFifteen) {
   ExpectBothCultures(cases, [](double v) { return ToText(v); });
 }
 
+// The float's forms for a double's own digits: where the nearest float would show a
+// different last digit, the double's value decides.
+TEST(FloatStyleDisplayOfADoubleTest, SevenDigitsOfTheDoublesValue) {
+  const std::vector<DisplayCase<double>> cases = {
+      {AtRunTime(13.0) / AtRunTime(60.0), "0.2166667", "0,2166667"},
+      {AtRunTime(5.0) / AtRunTime(1000.0) * AtRunTime(0.001), "5E-06", "5E-06"},  // the float gives 5.000001E-06
+      {AtRunTime(1E-05) * AtRunTime(100.0), "0.001", "0,001"},                      // the float gives 0.0009999999
+      {AtRunTime(9.0000014999), "9.000001", "9,000001"},  // its nearest float shows 9.000002
+      {AtRunTime(149.0) * AtRunTime(1000000.0) / AtRunTime(0.001), "1.49E+11", "1,49E+11"},
+      {AtRunTime(1000000.0), "1000000", "1000000"},
+      {AtRunTime(12345678.0), "1.234568E+07", "1,234568E+07"},
+      {AtRunTime(0.00012345), "0.00012345", "0,00012345"},
+      {AtRunTime(-2.5E-05), "-2.5E-05", "-2,5E-05"},
+      {AtRunTime(1048576.5), "1048577", "1048577"},  // a tie goes away from zero
+      {AtRunTime(0.0), "0", "0"},
+      {std::numeric_limits<double>::quiet_NaN(), "NaN", "NaN"},
+  };
+  ExpectBothCultures(cases, [](double v) { return ToTextAsFloat(v); });
+}
+
 TEST(IntegerDisplayTest, PlainDecimalWithTheCulturesMinus) {
   const std::vector<DisplayCase<std::int64_t>> cases = {
       {0, "0", "0"},
