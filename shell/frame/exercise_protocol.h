@@ -25,6 +25,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/numbers/culture.h"
 #include "platform/numbers/number_text.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
@@ -50,7 +51,7 @@ enum class Envio {
   DerivacionYResultado,  // the closed derivation, then the result
   SoloDerivacion,        // the closed derivation: the solver sent the result itself
   Ninguno,               // nothing, the derivation left open: every solver sent its own texts
-  ResultadoYDerivacion,  // the result, then the closed derivation
+  ResultadoYDerivacion,  // the result, then the derivation
 };
 
 // A text in both languages; a null one is not sent.
@@ -67,7 +68,7 @@ inline constexpr const char* kSeparadorJunto = R"(\end{align}\\ \begin{align})";
 // Where a class departs from the common protocol; every field not named keeps its default.
 template <class E>
 struct Opciones {
-  int variantes = 1;  // statement variants, drawn from 1 to this
+  int variantes = 1;  // statement variants, drawn from 1 to this; 0: none, nothing drawn
   Pases pases = Pases::DosConPista;
   int ranuras = 2;  // sought slots: with 3, the second sought line ends in "=?\\"
   // The pass separator.
@@ -89,10 +90,19 @@ struct Opciones {
   // The first sought line is written even when there is no first code (its symbol then
   // adds nothing): the ending alone.
   bool primeraBuscadaSiempre = false;
+  // The derivation is one align block; false: the solver writes one plain line.
+  bool alinear = true;
+  // A data block is written for each problem; false: the class sends none.
+  bool conDatos = true;
+  // The statement goes as TeX to the typeset statement area, and the plain one is blanked.
+  bool enunciadoTex = false;
+  // The culture the exercise sets when it starts, right after reading the language, for
+  // the rest of the run; null: it leaves the culture alone.
+  const char* cultura = nullptr;
 
   // The last variant drawn; null: `random`.
   int E::*variante = nullptr;
-  // What the class clears for each problem, before the variant is drawn.
+  // What the class clears (or draws afresh) for each problem, before the variant is drawn.
   void (E::*reiniciar)() = nullptr;
   // A step solved before the first pass; it appends its own separator.
   void (E::*pasoInicial)() = nullptr;
@@ -159,6 +169,7 @@ struct Protocolo {
   static void Iniciar(E& ex) {
     constexpr const Opciones<E>& o = E::kOpciones;
     ex.CambiarIdioma();
+    if constexpr (Hay(o.cultura)) numbers::SetCurrentCulture(numbers::CultureByName(o.cultura));
     scene::Object* organizador = ex.scene().Find(Organizador::kObjectName);
     ex.org = organizador ? organizador->template GetComponent<Organizador>() : nullptr;
     if (ex.org) ex.org->ConseguirReferencia(ex.object());
@@ -183,17 +194,22 @@ struct Protocolo {
       if constexpr (Hay(o.variante)) return ex.*o.variante;
       else return ex.random;
     }();
-    ultima = ex.conv.RandomRangeExcept(1, o.variantes + 1, ultima);
-    ex.PasoPaso = kAbrir;
+    if constexpr (o.variantes > 0) ultima = ex.conv.RandomRangeExcept(1, o.variantes + 1, ultima);
+    ex.PasoPaso = o.alinear ? kAbrir : "";
     ex.datos = std::string();
     ex.Resultado = std::string();
     ex.Plantear(ultima);
     if (EsIngles(ex.IdiomaActual)) ex.enunciadoBase = ex.enunciadoIngles;
-    Enviar(ex, &Organizador::RecibirEnunciado, ex.enunciadoBase);
-    ex.EscribirDatos();
+    if constexpr (o.enunciadoTex) {
+      Enviar(ex, &Organizador::RecibirEnunciado, std::string());
+      Enviar(ex, &Organizador::RecibirEnunciado2, ex.enunciadoBase);
+    } else {
+      Enviar(ex, &Organizador::RecibirEnunciado, ex.enunciadoBase);
+    }
+    if constexpr (o.conDatos) ex.EscribirDatos();
     Resolver(ex);
     if constexpr (o.envio == Envio::Ninguno) return;
-    ex.PasoPaso += kCerrar;
+    if constexpr (o.alinear) ex.PasoPaso += kCerrar;
     if constexpr (o.envio == Envio::ResultadoYDerivacion) Enviar(ex, &Organizador::RecibirResultado, ex.Resultado);
     Enviar(ex, &Organizador::RecibirPasoPaso, ex.PasoPaso);
     if constexpr (o.envio == Envio::DerivacionYResultado) Enviar(ex, &Organizador::RecibirResultado, ex.Resultado);

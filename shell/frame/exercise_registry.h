@@ -49,6 +49,10 @@ struct ExerciseInfo {
   // The menu entry's label, when it is not the title.
   const char* etiquetaEs = nullptr;
   const char* etiquetaEn = nullptr;
+  // Statement variants, one drawn per problem and, from two on, never the last one again;
+  // 0: the exercise has none, and a problem may repeat the one before it. Read from the
+  // class's options.
+  int variantes = 0;
   // A test's own exercise: listed last in the hard grid, outside the topics, and left
   // out of everything that walks the app's exercises.
   bool prueba = false;

@@ -14,6 +14,7 @@ namespace velmora {
 
 template <class Exercise>
 bool RegisterExercise(ExerciseInfo info) {
+  if constexpr (requires { Exercise::kOpciones.variantes; }) info.variantes = Exercise::kOpciones.variantes;
   const std::string name = info.nombre;
   const bool registered = RegisterExerciseInfo(std::move(info), [name](scene::Scene& scene) -> scene::Object& {
     scene::Object& object = scene.CreateObject(name);

@@ -1,6 +1,6 @@
 // Every registered exercise through many seeded problems: each new problem finishes, no
 // text on the screen shows an undefined or infinite number, and no statement variant
-// comes twice in a row.
+// comes twice in a row (in an exercise that has variants).
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,7 @@ TEST_P(SoakTest, ManyNewProblems) {
   auto* org = h.FindComponent<Organizador>("Organizador");
   ASSERT_NE(org, nullptr);
 
+  const bool variantes = FindExercise(ejercicio)->variantes > 1;
   std::string anterior = vigilante.clave;
   long repetidos = 0;
   std::string primerRepetido;
@@ -77,8 +78,8 @@ TEST_P(SoakTest, ManyNewProblems) {
     vigilante.clave.clear();
     org->EscribirEnunciado();
     h.app->scene.EndEvent();
-    // An exercise that sends no statement has no variants to tell apart.
-    if (!vigilante.clave.empty() && vigilante.clave == anterior) {
+    // An exercise that sends no statement, or has no variants, has none to tell apart.
+    if (variantes && !vigilante.clave.empty() && vigilante.clave == anterior) {
       if (repetidos++ == 0) primerRepetido = "problem " + std::to_string(i + 1) + ": " + vigilante.clave;
     }
     anterior = vigilante.clave;

@@ -82,17 +82,6 @@ class Prueba : public EjercicioBase<Prueba> {
 [[maybe_unused]] const bool kRegistered = RegisterExercise<Prueba>(
     {.nombre = "PruebaProtocolo", .tituloEs = "Prueba", .tituloEn = "Test", .panel = "MRUA", .prueba = true});
 
-const char* kDisplays[] = {"enunciado", "datos", "pasopaso", "resultado", "formula", "unidades",
-                           "titulo1",   "titulo2", "tituloexp"};
-
-std::vector<std::string> Sends(const testing::TextRecord& record) {
-  std::vector<std::string> sends;
-  for (const auto& [name, text] : record.order)
-    for (const char* d : kDisplays)
-      if (name == d) sends.push_back(name);
-  return sends;
-}
-
 TEST(ProtocolTest, LanguageFlagChoosesTextsOnce) {
   const struct {
     int idioma;
@@ -119,11 +108,11 @@ TEST(ProtocolTest, LanguageFlagChoosesTextsOnce) {
 TEST(ProtocolTest, StartSendsTheProblemThenTheTextsSentOnce) {
   testing::AppHarness harness({.draws = "1,4,2,7", .settings = {{"idioma", 1}}});
   harness.Open("PruebaProtocolo");
-  EXPECT_EQ(Sends(harness.record), (std::vector<std::string>{"enunciado", "datos", "pasopaso", "resultado", "formula",
+  EXPECT_EQ(harness.record.Areas(), (std::vector<std::string>{"enunciado", "datos", "pasopaso", "resultado", "formula",
                                                              "unidades", "titulo1", "titulo2", "tituloexp"}));
   harness.record.Clear();
   harness.Press("BotonNuevo");
-  EXPECT_EQ(Sends(harness.record), (std::vector<std::string>{"enunciado", "datos", "pasopaso", "resultado"}));
+  EXPECT_EQ(harness.record.Areas(), (std::vector<std::string>{"enunciado", "datos", "pasopaso", "resultado"}));
   EXPECT_EQ(harness.record.Last("enunciado"), "Enunciado 7");
 }
 

@@ -14,6 +14,16 @@ std::size_t TextRecord::Count(const std::string& name) const {
   return it == texts.end() ? 0 : it->second.size();
 }
 
+std::vector<std::string> TextRecord::Areas() const {
+  static const char* const kAreas[] = {"enunciado", "enunciado2", "datos",   "pasopaso", "resultado",
+                                       "formula",   "unidades",   "titulo1", "titulo2",  "tituloexp"};
+  std::vector<std::string> areas;
+  for (const auto& [name, text] : order)
+    for (const char* area : kAreas)
+      if (name == area) areas.push_back(name);
+  return areas;
+}
+
 std::string DrawsInOrder(const std::vector<int>& order, const std::vector<std::string>& draws) {
   std::string script;
   for (std::size_t k = 0; k < order.size(); ++k) {

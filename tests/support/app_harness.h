@@ -24,6 +24,9 @@ class TextRecord : public scene::SceneObserver {
   // The last text the named object was given ("" when none).
   std::string Last(const std::string& name) const;
   std::size_t Count(const std::string& name) const;
+  // The exercise screen's display areas in the order they were given texts (every formula
+  // card's area is "formula"); other objects are left out.
+  std::vector<std::string> Areas() const;
   void Clear() {
     texts.clear();
     order.clear();

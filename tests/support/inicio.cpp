@@ -10,8 +10,6 @@ namespace velmora::testing {
 
 void EsperarInicio(const std::string& ejercicio, const std::string& draws, const std::vector<Inicio>& casos,
                    const std::vector<std::string>& formulas, const std::vector<std::string>& orden) {
-  const std::vector<std::string> areas = {"enunciado", "enunciado2", "datos",   "pasopaso", "resultado",
-                                          "formula",   "unidades",   "titulo1", "titulo2",  "tituloexp"};
   CultureScope cultura("en-US");
   for (const Inicio& c : casos) {
     SCOPED_TRACE("idioma " + std::to_string(c.idioma));
@@ -26,10 +24,8 @@ void EsperarInicio(const std::string& ejercicio, const std::string& draws, const
     EXPECT_EQ(h.record.texts["formula"], formulas);
     if (orden.empty()) continue;
     std::vector<std::string> enviados;
-    for (const auto& envio : h.record.order)
-      if (std::find(areas.begin(), areas.end(), envio.first) != areas.end() &&
-          (enviados.empty() || enviados.back() != envio.first))
-        enviados.push_back(envio.first);
+    for (const std::string& area : h.record.Areas())
+      if (enviados.empty() || enviados.back() != area) enviados.push_back(area);
     EXPECT_EQ(enviados, orden);
   }
 }
@@ -41,10 +37,8 @@ void EsperarProblemaAntesDeLaHoja(const std::string& ejercicio, const std::strin
   const std::vector<std::string> orden = {"enunciado", "datos",   "pasopaso", "resultado", "formula",
                                           "unidades",  "titulo1", "titulo2",  "tituloexp"};
   std::vector<std::string> vistos;
-  for (const auto& envio : h.record.order)
-    if (std::find(orden.begin(), orden.end(), envio.first) != orden.end() &&
-        std::find(vistos.begin(), vistos.end(), envio.first) == vistos.end())
-      vistos.push_back(envio.first);
+  for (const std::string& area : h.record.Areas())
+    if (std::find(vistos.begin(), vistos.end(), area) == vistos.end()) vistos.push_back(area);
   EXPECT_EQ(vistos, orden);
 }
 

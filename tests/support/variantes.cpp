@@ -13,7 +13,7 @@ void EsperarVariante(const std::string& ejercicio, const Variante& variante) {
     SCOPED_TRACE(variante.nombre + " (" + variante.draws + "), idioma " + std::to_string(idioma));
     AppHarness h({.draws = variante.draws, .settings = {{"idioma", idioma}}});
     h.Open(ejercicio);
-    EXPECT_EQ(h.record.Last("enunciado"), idioma == 0 ? variante.en : variante.es);
+    EXPECT_EQ(h.record.Last(variante.area), idioma == 0 ? variante.en : variante.es);
     EXPECT_EQ(h.record.Last("datos"), variante.datos);
     const bool propia = idioma == 0 && !variante.pasopasoEn.empty();
     EXPECT_EQ(h.record.Last("pasopaso"), propia ? variante.pasopasoEn : variante.pasopaso);
@@ -48,7 +48,7 @@ void EsperarRecorrido(const std::string& ejercicio, const std::vector<Variante>&
         EXPECT_EQ(h.record.Count("unidades"), 0u) << "the legend is sent once";
         EXPECT_EQ(h.record.Count("formula"), 0u) << "the sheet is sent once";
       }
-      EXPECT_EQ(h.record.Last("enunciado"), v.es);
+      EXPECT_EQ(h.record.Last(v.area), v.es);
       EXPECT_EQ(h.record.Last("datos"), v.datos);
       EXPECT_EQ(h.record.Last("pasopaso"), v.pasopaso);
       EXPECT_EQ(h.record.Last("resultado"), v.resultado);

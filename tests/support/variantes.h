@@ -18,6 +18,7 @@ struct Variante {
   std::string resultado;
   // The English derivation, where words between its blocks differ; empty: `pasopaso`.
   std::string pasopasoEn = {};
+  std::string area = "enunciado";  // where the statement goes
 };
 
 // Opens `ejercicio` with the variant's draws in each language (in the en-US culture) and

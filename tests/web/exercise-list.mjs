@@ -19,3 +19,9 @@ export function exerciseNames() {
   if (names.length === 0) throw new Error(`${HEADLESS} lists no exercise`);
   return names;
 }
+
+// Whether an exercise writes a data block: the native app's first problem of it says.
+export function writesDataBlock(name) {
+  const out = execFileSync(HEADLESS, ['--seed', '1', '--setting', 'idioma=1', `open:${name}`], { encoding: 'utf8' });
+  return out.split('\n').some((line) => line.startsWith('{"text":"datos"') && JSON.parse(line).value !== '');
+}

@@ -85,23 +85,12 @@ TEST(MRUTest, CommaCultureInDataDerivationAndResult) {
   EXPECT_EQ(h.record.Last("resultado"), "v=5,05km/min");
 }
 
-const char* kDisplays[] = {"enunciado", "datos", "pasopaso", "resultado", "formula",
-                           "unidades",  "titulo1", "titulo2", "tituloexp"};
-
-std::vector<std::string> Sends(const testing::TextRecord& record) {
-  std::vector<std::string> sends;
-  for (const auto& [name, text] : record.order)
-    for (const char* d : kDisplays)
-      if (name == d) sends.push_back(name);
-  return sends;
-}
-
 TEST(MRUTest, SheetLegendAndTitleComeFirstAndTheResultBeforeTheDerivation) {
   testing::CultureScope culture("en-US");
   // The second problem's first draw repeats variant 4 and is drawn again.
   testing::AppHarness h({.draws = "4,101,4,5,150,29", .settings = {{"idioma", 1}}});
   h.Open("MRU");
-  EXPECT_EQ(Sends(h.record),
+  EXPECT_EQ(h.record.Areas(),
             (std::vector<std::string>{"formula", "formula", "formula", "unidades", "titulo1", "titulo2", "tituloexp",
                                       "enunciado", "datos", "resultado", "pasopaso"}));
   EXPECT_EQ(h.record.texts["formula"], (std::vector<std::string>{R"(v=\frac{e}{t})", R"(t=\frac{e}{v})", "e=vt"}));
@@ -109,7 +98,7 @@ TEST(MRUTest, SheetLegendAndTitleComeFirstAndTheResultBeforeTheDerivation) {
 
   h.record.Clear();
   h.Press("BotonNuevo");
-  EXPECT_EQ(Sends(h.record), (std::vector<std::string>{"enunciado", "datos", "resultado", "pasopaso"}));
+  EXPECT_EQ(h.record.Areas(), (std::vector<std::string>{"enunciado", "datos", "resultado", "pasopaso"}));
   EXPECT_EQ(h.record.Last("resultado"), "t=5.17s");
   EXPECT_EQ(static_cast<services::ReplayRandom&>(*h.app->source).remaining(), 0u);
 }

@@ -9,7 +9,7 @@ import {
   assertShown, assertTextsFit, assertTypeset, button, exerciseTexts, menuShown, newProblem, openApp, openExercise,
   requireBuiltApp, textOf,
 } from './app-driver.mjs';
-import { exerciseNames } from '../exercise-list.mjs';
+import { exerciseNames, writesDataBlock } from '../exercise-list.mjs';
 import { APP_SITE, byName, DESKTOP, launch, PHONE, screenshotPath, serve } from './harness.mjs';
 
 requireBuiltApp();
@@ -132,7 +132,9 @@ for (const [locale, viewport, size] of [['en-US', PHONE, 'phone'], ['es-ES', DES
       const first = await exerciseTexts(page);
       assert.equal(first.titulo1, label);
       assert.ok(first.enunciado || first.enunciado2, 'a statement');
-      assert.ok(first.datos && first.resultado, 'data and a result');
+      assert.ok(first.resultado, 'a result');
+      // Two drills have no data block; every other exercise shows one.
+      if (writesDataBlock(name)) assert.ok(first.datos, 'a data block');
       await assertTypeset(page, name);
       await assertTextsFit(page, name);
       await page.screenshot({ path: screenshotPath(`exercise-${name}-${language}-${size}.png`) });
