@@ -102,7 +102,7 @@ test('a topic button shows only its entries under its title; "All" shows every e
     await page.waitForFunction((wanted) => document.querySelector('[data-name="TituloMedio"]').innerText === wanted, title);
     const entries = await menuEntries(page);
     const expected = all.filter((e) => e.topic === topic).map((e) => e.name).sort();
-    if (topic === 'Cinematica') assert.ok(expected.length > 0, `${topic} has entries`);
+    assert.ok(expected.length > 0, `${topic} has entries`);
     assert.deepEqual(names(entries, 'active'), expected, name);
     if (topic === 'Cinematica') {
       assert.deepEqual(names(entries, 'shown'), [...EASY].sort(), 'the easy kinematics entries are shown');
