@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -144,7 +145,9 @@ struct Dato {
 inline const MaybeText kNohay = std::string("nohay");
 inline const MaybeText kSinUnidad = std::nullopt;
 
-// Whether an option naming a member or an operation is set.
+// Whether an option naming a member or an operation is set. An operation's is tested at
+// run time (the compiler folds it away): GCC 12 with the undefined-behaviour sanitizer
+// cannot compare a pointer to a member function in a constant expression.
 template <class P>
 constexpr bool Hay(P puntero) {
   return puntero != nullptr;
@@ -189,7 +192,7 @@ struct Protocolo {
     constexpr const Opciones<E>& o = E::kOpciones;
     ex.cambio1.reset();
     ex.cambio2.reset();
-    if constexpr (Hay(o.reiniciar)) (ex.*o.reiniciar)();
+    if (Hay(o.reiniciar)) (ex.*o.reiniciar)();
     int& ultima = [&]() -> int& {
       if constexpr (Hay(o.variante)) return ex.*o.variante;
       else return ex.random;
@@ -267,7 +270,9 @@ struct Protocolo {
   // Sends `text` through the organiser's operation; nothing when there is no organiser.
   template <class E>
   static void Enviar(E& ex, void (Organizador::*recibir)(const MaybeText&), const MaybeText& text) {
-    if (ex.org) (ex.org->*recibir)(text);
+    // Through std::invoke: GCC 12's undefined-behaviour sanitizer mis-instruments a direct
+    // call through a member-function pointer here (a false null-pointer report at run time).
+    if (ex.org) std::invoke(recibir, *ex.org, text);
   }
 
   // The formula sheet of the options, joined; nothing without one.
@@ -299,15 +304,14 @@ struct Protocolo {
   template <class E>
   static std::string PrimeraBuscada(E& ex) {
     constexpr const Opciones<E>& o = E::kOpciones;
-    if constexpr (Hay(o.lineaCambio))
-      if (Is(ex.incognita1, "cambio")) return (ex.*o.lineaCambio)();
+    if (Hay(o.lineaCambio) && Is(ex.incognita1, "cambio")) return (ex.*o.lineaCambio)();
     return ex.incognita1 || o.primeraBuscadaSiempre ? Simbolo(ex, ex.incognita1) + o.primeraBuscada : std::string();
   }
 
   template <class E>
   static void Resolver(E& ex) {
     constexpr const Opciones<E>& o = E::kOpciones;
-    if constexpr (Hay(o.pasoInicial)) (ex.*o.pasoInicial)();
+    if (Hay(o.pasoInicial)) (ex.*o.pasoInicial)();
     if constexpr (o.pases == Pases::DosConPista || o.pases == Pases::TresConPista) {
       ex.ResolverEnunciado(ex.incognita1, PistaInicial(ex));
       if constexpr (o.cambios) {
@@ -351,8 +355,8 @@ struct Protocolo {
   template <class E>
   static std::string Simbolo(E& ex, const MaybeText& codigo) {
     constexpr const Opciones<E>& o = E::kOpciones;
-    if constexpr (Hay(o.escribirIncognita)) return Shown((ex.*o.escribirIncognita)(codigo));
-    else return Shown(codigo);
+    if (Hay(o.escribirIncognita)) return Shown((ex.*o.escribirIncognita)(codigo));
+    return Shown(codigo);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,20 @@ namespace velmora {
 namespace {
 
 constexpr int kProblemas = 100000;
+
+// VELMORA_SOAK_PROBLEMS=N runs N problems per exercise instead (a shorter soak where each
+// problem costs more, as under the sanitizers).
+int Problemas() {
+  const char* texto = std::getenv("VELMORA_SOAK_PROBLEMS");
+  if (texto == nullptr || *texto == '\0') return kProblemas;
+  char* fin = nullptr;
+  const long n = std::strtol(texto, &fin, 10);
+  if (*fin != '\0' || n <= 0 || n > kProblemas) {
+    ADD_FAILURE() << "VELMORA_SOAK_PROBLEMS=\"" << texto << "\": expected 1 to " << kProblemas;
+    return 0;
+  }
+  return static_cast<int>(n);
+}
 
 std::vector<std::string> Ejercicios() {
   std::vector<std::string> nombres;
@@ -74,7 +89,8 @@ TEST_P(SoakTest, ManyNewProblems) {
   std::string anterior = vigilante.clave;
   long repetidos = 0;
   std::string primerRepetido;
-  for (int i = 0; i < kProblemas; ++i) {
+  const int problemas = Problemas();
+  for (int i = 0; i < problemas; ++i) {
     vigilante.clave.clear();
     org->EscribirEnunciado();
     h.app->scene.EndEvent();
