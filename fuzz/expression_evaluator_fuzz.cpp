@@ -1,5 +1,5 @@
-// Any text: the evaluator neither crashes nor hangs, and what it returns is a finite
-// number in the current culture that a 32-bit float holds.
+// Any text: the evaluator neither crashes nor hangs, what it returns is a finite number
+// in the current culture that a 32-bit float holds, and only a text that reads has one.
 
 #include <cmath>
 #include <cstddef>
@@ -19,7 +19,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const auto evaluation = velmora::services::EvaluateExpression(text);
+  if (evaluation.value && !evaluation.readable) std::abort();
   const auto value = velmora::services::Evaluate(text);
+  if (value.has_value() != evaluation.value.has_value()) std::abort();
   if (!value) return 0;
   if (size > velmora::services::kMaxExpressionBytes) std::abort();
   const auto back = velmora::numbers::ParseDouble(*value);

@@ -13,12 +13,6 @@ bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// A step's value, or nothing once it is no longer a finite number.
-std::optional<double> Finite(double value) {
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 // Recursive descent, one function per grammar rule. Only a parenthesis or a root
 // recurses, and each one counts against the depth bound; sign runs and operator chains
 // are loops. Every character is looked at a bounded number of times.
@@ -26,12 +20,16 @@ class Parser {
  public:
   Parser(std::string_view text, const ExpressionContext* context) : text_(text), context_(context) {}
 
+  // The value of the whole text, or nothing when it cannot be read. A value read after
+  // a step that was no number is meaningless: ask NoNumber().
   std::optional<double> Whole() {
     const auto value = Expression();
     SkipBlanks();
     if (!value || pos_ != text_.size()) return std::nullopt;
     return value;
   }
+
+  bool NoNumber() const { return noNumber_; }
 
  private:
   std::optional<double> Expression() {
@@ -43,7 +41,7 @@ class Parser {
       ++pos_;
       const auto next = Term();
       if (!next) return std::nullopt;
-      sum = Finite(op == '+' ? *sum + *next : *sum - *next);
+      sum = Step(op == '+' ? *sum + *next : *sum - *next);
     }
     return sum;
   }
@@ -57,7 +55,7 @@ class Parser {
       ++pos_;
       const auto next = Factor();
       if (!next) return std::nullopt;
-      product = Finite(op == '*' ? *product * *next : *product / *next);
+      product = Step(op == '*' ? *product * *next : *product / *next);
     }
     return product;
   }
@@ -120,7 +118,7 @@ class Parser {
     }
     // The token is plain C syntax, which strtod reads in the C locale the program keeps.
     const std::string token(text_.substr(start, pos_ - start));
-    return Finite(std::strtod(token.c_str(), nullptr));
+    return Step(std::strtod(token.c_str(), nullptr));
   }
 
   std::optional<double> Named() {
@@ -133,12 +131,12 @@ class Parser {
       ++pos_;
       const auto argument = Enclosed();
       if (!argument) return std::nullopt;
-      return Finite(std::sqrt(*argument));
+      return Step(std::sqrt(*argument));
     }
     if (!context_) return std::nullopt;
     const auto found = context_->values.find(name);
     if (found == context_->values.end()) return std::nullopt;
-    return Finite(found->second);
+    return Step(found->second);
   }
 
   std::size_t TakeDigits() {
@@ -153,19 +151,36 @@ class Parser {
 
   char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
 
+  // Reading goes on past a step that is no number, so that a text that cannot be read
+  // is told apart from one whose value is no number; once set, the mark stays (1/(1/0)
+  // is no number, though the last step gives 0).
+  double Step(double value) {
+    if (!std::isfinite(value)) noNumber_ = true;
+    return value;
+  }
+
   std::string_view text_;
   const ExpressionContext* context_;
   std::size_t pos_ = 0;
   int depth_ = 0;
+  bool noNumber_ = false;
 };
 
 }  // namespace
 
+Evaluation EvaluateExpression(std::string_view expression, const ExpressionContext* context) {
+  if (expression.size() > kMaxExpressionBytes) return {};
+  Parser parser(expression, context);
+  const auto value = parser.Whole();
+  if (!value) return {};
+  if (parser.NoNumber() || !std::isfinite(*value) ||
+      std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max()))
+    return {.readable = true, .value = std::nullopt};
+  return {.readable = true, .value = value};
+}
+
 std::optional<double> EvaluateValue(std::string_view expression, const ExpressionContext* context) {
-  if (expression.size() > kMaxExpressionBytes) return std::nullopt;
-  const auto value = Parser(expression, context).Whole();
-  if (!value || std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
-  return value;
+  return EvaluateExpression(expression, context).value;
 }
 
 std::optional<std::string> Evaluate(std::string_view expression, const ExpressionContext* context) {

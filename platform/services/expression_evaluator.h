@@ -14,11 +14,12 @@
 // case-sensitive: "Sqrt" is the root, "sqrt" and "SQRT" are unknown names. Two operands
 // side by side ("2(3)", "(1)(2)") are not a product.
 //
-// Computed in double precision. No number comes out of: an empty or incomplete text,
-// unmatched parentheses, an unknown name or character, a NaN or an infinity at any step
-// (a division by zero, the root of a negative number, an overflow), a value beyond the
-// float range, a text longer than kMaxExpressionBytes, or parentheses and roots nested
-// deeper than kMaxExpressionDepth. Time is linear in the text's length.
+// Computed in double precision. No number comes out of a text that cannot be read (an
+// empty or incomplete text, unmatched parentheses, an unknown name or character, a text
+// longer than kMaxExpressionBytes, parentheses and roots nested deeper than
+// kMaxExpressionDepth), nor of one that reads but whose value is no number: a NaN or an
+// infinity at any step (a division by zero, the root of a negative number, an overflow)
+// or a value beyond the float range. Time is linear in the text's length.
 
 #include <cstddef>
 #include <functional>
@@ -37,6 +38,14 @@ inline constexpr int kMaxExpressionDepth = 64;
 struct ExpressionContext {
   std::map<std::string, double, std::less<>> values;
 };
+
+// What an expression gives: whether it reads, and its value when it has one.
+struct Evaluation {
+  bool readable = false;
+  std::optional<double> value;  // only when readable
+};
+
+Evaluation EvaluateExpression(std::string_view expression, const ExpressionContext* context = nullptr);
 
 // The value of `expression`, or nothing when it is no number (above).
 std::optional<double> EvaluateValue(std::string_view expression, const ExpressionContext* context = nullptr);

@@ -24,7 +24,9 @@ void Calculadora::Start() { numbers::SetCurrentCulture(numbers::CultureByName("e
 
 void Calculadora::EscribirNumero(const std::string& tecla) {
   // A number written just before the root multiplies it.
-  operacion += tecla == kRaiz && UltimoEsNumero() ? "*" + tecla : tecla;
+  const std::string texto = tecla == kRaiz && UltimoEsNumero() ? "*" + tecla : tecla;
+  if (!Cabe(texto)) return;
+  operacion += texto;
   Mostrar(central, UltimosNumeros(operacion));
   Igualar();
 }
@@ -52,22 +54,32 @@ void Calculadora::BorrarTodo() {
 }
 
 void Calculadora::BotonIgual() {
+  // Only an expression with a value hands on a result: after 1 ÷ 0 no earlier result
+  // may come back into the expression.
+  if (!Calculate(operacion).valor) return;
   const std::string resultado = abajo ? abajo->text() : std::string();
   Mostrar(central, resultado);
   operacion = resultado;
   Mostrar(abajo, "");
 }
 
-// One guard over every step: the first that fails ends it, and the result line keeps
-// what it showed.
+// One guard over every step: the first that fails ends it. An unfinished expression
+// keeps the last result; one whose value is no number empties the result line, so that
+// no earlier result stands beside it.
 void Calculadora::Igualar() {
   services::Log& log = services().log;
   log.Write("operacion = " + operacion);
-  const MaybeText r = Calculate(operacion);
-  if (!r) return;
-  log.Write("resultado = " + *r);
-  std::optional<float> x = numbers::ParseFloat(*r);
-  if (!x || !std::isfinite(*x)) return;
+  const Calculo r = Calculate(operacion);
+  if (!r.valor) {
+    if (r.legible) Mostrar(abajo, "");
+    return;
+  }
+  log.Write("resultado = " + *r.valor);
+  std::optional<float> x = numbers::ParseFloat(*r.valor);
+  if (!x || !std::isfinite(*x)) {
+    Mostrar(abajo, "");
+    return;
+  }
   log.Write("resultado2 = " + ToText(*x));
   x = EliminarDecimal(*x);
   log.Write("resultado2.1 = " + ToText(*x));
@@ -77,23 +89,21 @@ void Calculadora::Igualar() {
   abajo->SetText(s);
 }
 
-MaybeText Calculadora::Calculate(const std::string& equation) {
+Calculadora::Calculo Calculadora::Calculate(const std::string& equation) {
   const std::string texto = equation.find('.') == std::string::npos ? kFactorDecimal + equation : equation;
-  return services::Evaluate(texto, flow);
+  const services::Evaluation e = services::EvaluateExpression(texto, flow);
+  return {e.value ? MaybeText(ToText(*e.value)) : std::nullopt, e.readable};
 }
 
-// Keeps the first three decimals of the display. A value shown with an exponent keeps
-// its order of magnitude: the mantissa's decimals are cut, the exponent stays.
+// Keeps the first three decimals of a value in fixed form. A value the display writes
+// with an exponent is kept whole: cutting its mantissa would lose the digits of a large
+// or small number (123456789 would show 1.234E+08).
 float Calculadora::EliminarDecimal(float f) {
   const std::string s = ToText(f);
   const std::string& separador = numbers::CurrentCulture().decimalSeparator;
   const std::size_t punto = s.find(separador);
-  if (punto == std::string::npos) return f;
-  const std::size_t exponente = s.find('E');
-  const std::string mantisa = s.substr(0, exponente);
-  const std::string cola = exponente == std::string::npos ? std::string() : s.substr(exponente);
-  const std::string cortado = mantisa.substr(0, punto + separador.size() + kDecimales) + cola;
-  const std::optional<float> leido = numbers::ParseFloat(cortado);
+  if (punto == std::string::npos || s.find('E') != std::string::npos) return f;
+  const std::optional<float> leido = numbers::ParseFloat(s.substr(0, punto + separador.size() + kDecimales));
   return leido ? *leido : f;
 }
 
@@ -109,7 +119,21 @@ std::string Calculadora::UltimosNumeros(const std::string& cadena) {
   return text::Utf16Suffix(cadena, kVisibles);
 }
 
-MaybeText Calculadora::Evaluar(const std::string& expresion) { return Calculate(expresion); }
+Calculadora::Calculo Calculadora::Evaluar(const std::string& expresion) { return Calculate(expresion); }
+
+// Whether `texto` may join the expression: within its length, and within the nesting of
+// parentheses and roots that the evaluator reads.
+bool Calculadora::Cabe(const std::string& texto) const {
+  if (text::Utf16Length(operacion) + text::Utf16Length(texto) > kLargoMaximo) return false;
+  int abiertos = 0;
+  for (const std::string* parte : {&operacion, &texto}) {
+    for (char c : *parte) {
+      if (c == '(' && ++abiertos > services::kMaxExpressionDepth) return false;
+      if (c == ')') --abiertos;
+    }
+  }
+  return true;
+}
 
 void Calculadora::Mostrar(scene::Label* label, const std::string& text) {
   if (label) label->SetText(text);

@@ -107,6 +107,42 @@ TEST(ExpressionEvaluator, NoNumber) {
   EXPECT_EQ(Evaluate(std::string("2\0+1", 4)), std::nullopt);
 }
 
+// A text that reads but has no number for a value, told apart from one that cannot be
+// read (yet): the calculator empties its result line only for the first.
+TEST(ExpressionEvaluator, TellsNoNumberFromUnreadable) {
+  numbers::CultureGuard culture("en-US");
+  const struct {
+    const char* expression;
+    bool readable;
+  } cases[] = {
+      {"1/0", true},
+      {"(1.0*1.0)*1/0", true},
+      {"0/0", true},
+      {"Sqrt(0-4)", true},
+      {"1/(1/0)", true},  // the infinity on the way leaves no number, though 1/inf is 0
+      {"1e400", true},
+      {"3.5e38", true},   // beyond the float range
+      {"999999999999999999999999999999999999999999999", true},
+      {"1/0+", false},    // an operator still waits for its operand
+      {"1/0*(", false},
+      {"(1/0", false},
+      {"Sqrt(-4", false},
+      {"", false},
+      {"2+", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    const Evaluation e = EvaluateExpression(c.expression);
+    EXPECT_EQ(e.readable, c.readable);
+    EXPECT_EQ(e.value, std::nullopt);
+  }
+  const Evaluation two = EvaluateExpression("1+1");
+  EXPECT_TRUE(two.readable);
+  EXPECT_EQ(two.value, 2.0);
+  const std::string tooLong(kMaxExpressionBytes + 1, '1');
+  EXPECT_FALSE(EvaluateExpression(tooLong).readable);
+}
+
 TEST(ExpressionEvaluator, BoundsLengthAndNesting) {
   numbers::CultureGuard culture("en-US");
   std::string longest = "1";

@@ -8,6 +8,7 @@
 
 #include "platform/numbers/culture.h"
 #include "platform/numbers/number_text.h"
+#include "platform/services/expression_evaluator.h"
 #include "shell/calculator/calculadora.h"
 #include "tests/support/app_harness.h"
 
@@ -88,12 +89,22 @@ TEST_F(CalculadoraTest, KeySequences) {
       {"2/3==7", "7", "7"},
       {"9999*9999", "9999*9999", "9.998E+07"},  // the magnitude is kept, not about 10
       {"9999*9999=+1", "9.998E+07+1", "9.998E+07"},
-      {"1/9999/9999", "1/9999/9999", "1E-08"},  // the mantissa is cut: 1.0002E-08
+      {"123456789", "123456789", "1.234568E+08"},  // an exponent form is shown whole
+      {"1/9999/9999", "1/9999/9999", "1.0002E-08"},
       {"9999*9999*9999", "9999*9999*9999", "9.997E+11"},
       {"0.00012345", "0.00012345", "0"},  // fixed form: three decimals are all zero
-      {"7/0", "7/0", "7"},
-      {"7*0/0", "7*0/0", "0"},
+      {"7/0", "7/0", ""},            // no number: the 7 shown before does not stay
+      {"7*0/0", "7*0/0", ""},
       {"r0-4p", "Sqrt(0-4)", ""},    // no root of a negative number
+      {"7/0+", "7/0+", ""},          // unfinished: keeps what the line shows
+      {"7/0<", "7/", ""},
+      {"7/0<2", "7/2", "3.5"},
+      // Equals hands on a result only from an expression with a value.
+      {"1/0=", "1/0", ""},
+      {"1/=", "1/", "1"},
+      {"5<=", "", "5"},
+      {"2/3=+=", "0.666+", ""},
+      {"1/0=5", "1/05", "0.2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -119,19 +130,82 @@ TEST_F(CalculadoraTest, LogTrailOfEveryStep) {
   EXPECT_EQ(std::vector<std::string>(Log().end() - static_cast<long>(expected.size()), Log().end()), expected);
 }
 
-// What the evaluator gives no number for leaves the last result and logs only the
-// expression: infinities, NaN, values beyond the float range.
-TEST_F(CalculadoraTest, NoNumberKeepsTheLastResult) {
-  const char* tails[] = {"/0", "*0/0", "*1E+39", "*-1E+39", "*Sqrt(-1)", "*1E+308*10", "+("};
-  for (const char* tail : tails) {
-    SCOPED_TRACE(tail);
+// An expression whose value is no number (infinities, NaN, beyond the float range)
+// empties the result line; an unfinished one keeps it. Both log only the expression.
+TEST_F(CalculadoraTest, NoNumberEmptiesTheResultUnfinishedKeepsIt) {
+  const struct {
+    const char* tail;
+    const char* abajo;
+  } cases[] = {
+      {"/0", ""},       {"*0/0", ""},  {"*1E+39", ""}, {"*-1E+39", ""}, {"*Sqrt(-1)", ""},
+      {"*1E+308*10", ""}, {"/(1/0)", ""},
+      {"+(", "7"},      {"*", "7"},    {"+Sqrt(", "7"}, {"/(1/0", "7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tail);
     calc->BorrarTodo();
     calc->EscribirNumero("7");
     ASSERT_EQ(Abajo(), "7");
-    calc->EscribirNumero(tail);
-    EXPECT_EQ(Abajo(), "7");
-    EXPECT_EQ(Log().back(), "operacion = 7" + std::string(tail));
+    calc->EscribirNumero(c.tail);
+    EXPECT_EQ(Abajo(), c.abajo);
+    EXPECT_EQ(Log().back(), "operacion = 7" + std::string(c.tail));
   }
+}
+
+// 38 nines still fit a float (1E+38); the 39th goes beyond its range, and equals then
+// leaves the digits alone instead of bringing back 1E+38.
+TEST_F(CalculadoraTest, DigitsBeyondTheFloatRange) {
+  Keys(std::string(38, '9'));
+  EXPECT_EQ(Abajo(), "1E+38");
+  Keys(std::string(7, '9'));
+  EXPECT_EQ(Abajo(), "");
+  Keys("=");
+  EXPECT_EQ(Central(), std::string(45, '9'));
+  EXPECT_EQ(Abajo(), "");
+  Keys("<<<<<<<=");
+  EXPECT_EQ(Central(), "1E+38");
+}
+
+// However many keys are pressed, the expression stops at its bound: a key past it
+// changes neither the lines nor the log, and the log's lines stay as short.
+TEST_F(CalculadoraTest, ExpressionAndLogAreBounded) {
+  const std::size_t largo = Calculadora::kLargoMaximo;
+  std::string typed;
+  while (typed.size() + 2 < largo) typed += "1+";
+  Keys(typed);
+  Keys("2");
+  typed += "2";
+  ASSERT_EQ(typed.size(), largo - 1);
+  const std::string tail = typed.substr(typed.size() - Calculadora::kVisibles);
+  EXPECT_EQ(Central(), tail);
+  const std::string value = Abajo();
+  const std::size_t lines = Log().size();
+  Keys("r");  // after a digit the root writes "*Sqrt(": five characters too many
+  EXPECT_EQ(Central(), tail);
+  EXPECT_EQ(Log().size(), lines);
+  Keys("+");  // the last character that fits
+  const std::string full = typed + "+";
+  EXPECT_EQ(Central(), full.substr(full.size() - Calculadora::kVisibles));
+  EXPECT_EQ(Abajo(), value);  // it ends in an operator: the last result stays
+  const std::size_t linesAtBound = Log().size();
+  for (int i = 0; i < 2000; ++i) Keys("9");
+  EXPECT_EQ(Central(), full.substr(full.size() - Calculadora::kVisibles));
+  EXPECT_EQ(Log().size(), linesAtBound);
+  for (const std::string& line : Log()) EXPECT_LE(line.size(), largo + 20);
+  Keys("<3");  // room again after a delete
+  const std::string again = typed + "3";
+  EXPECT_EQ(Central(), again.substr(again.size() - Calculadora::kVisibles));
+}
+
+// Parentheses and roots nest as deep as the evaluator reads, no deeper.
+TEST_F(CalculadoraTest, NestingIsBounded) {
+  for (int i = 0; i < services::kMaxExpressionDepth + 5; ++i) calc->EscribirNumero("(");
+  Keys("rr5");
+  for (int i = 0; i < services::kMaxExpressionDepth; ++i) calc->EscribirNumero(")");
+  const std::string expected =
+      std::string(services::kMaxExpressionDepth, '(') + "5" + std::string(services::kMaxExpressionDepth, ')');
+  EXPECT_EQ(Central(), expected.substr(expected.size() - Calculadora::kVisibles));
+  EXPECT_EQ(Abajo(), "5");
 }
 
 TEST_F(CalculadoraTest, ParenthesisLooksOnlyAtTheLastOfEachKind) {
@@ -169,7 +243,8 @@ TEST_F(CalculadoraTest, MarkerFromTheSixtySixthCharacterOnAndNeverHiddenAgain) {
   EXPECT_TRUE(Marker());
 }
 
-TEST_F(CalculadoraTest, CutsToThreeDecimalsKeepingTheMagnitude) {
+// Fixed form keeps three decimals; a value written with an exponent keeps its digits.
+TEST_F(CalculadoraTest, CutsFixedFormToThreeDecimalsAndKeepsExponentFormWhole) {
   struct Case {
     float value;
     const char* shown;
@@ -177,8 +252,9 @@ TEST_F(CalculadoraTest, CutsToThreeDecimalsKeepingTheMagnitude) {
   const Case cases[] = {
       {12.34567f, "12.345"},  {-0.6666667f, "-0.666"},      {5.0f, "5"},
       {2.5f, "2.5"},          {0.0001234f, "0"},            {99980000.0f, "9.998E+07"},
-      {1.234567e-05f, "1.234E-05"}, {-2.147484e+09f, "-2.147E+09"}, {1e+07f, "1E+07"},
-      {3.402823e+38f, "3.402E+38"},
+      {1234567.8f, "1234568"},  {123456789.0f, "1.234568E+08"},
+      {1.234567e-05f, "1.234567E-05"}, {-2.147484e+09f, "-2.147484E+09"}, {1e+07f, "1E+07"},
+      {3.402823e+38f, "3.402823E+38"},
   };
   for (const Case& c : cases) EXPECT_EQ(numbers::ToText(calc->EliminarDecimal(c.value)), c.shown) << c.value;
 }
