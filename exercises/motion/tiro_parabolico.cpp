@@ -1,6 +1,8 @@
 #include "exercises/motion/tiro_parabolico.h"
 
 #include <array>
+#include <optional>
+#include <tuple>
 
 #include "exercises/motion/tiro_parabolico_texts.h"
 #include "platform/numbers/number_text.h"
@@ -61,9 +63,13 @@ void TiroParabolico::Plantear(int variante) {
       p.Componer({ToText(v), ToText(a)});
       break;
     case 3:
-      v = p.Entero(20, 40);
-      a = p.Entero(20, 55);
-      d = p.Entero(10, 30);
+      // The can must reach the wall: a throw that lands before it (a negative height at
+      // the wall) is drawn again, speed, angle and distance.
+      do {
+        v = p.Entero(20, 40);
+        a = p.Entero(20, 55);
+        d = p.Entero(10, 30);
+      } while (AlturaEnLaPared() < 0.0f);
       buscar("t2", "h", nullptr);
       p.Componer({ToText(v), ToText(a), ToText(d)});
       break;
@@ -99,6 +105,19 @@ void TiroParabolico::Plantear(int variante) {
       p.Componer({ToText(v), ToText(a)});
       break;
   }
+}
+
+// The height at the wall as the solvers will give it (components, time to the wall, then
+// the height, each truncated as they truncate it), leaving no trace in fields or texts.
+float TiroParabolico::AlturaEnLaPared() {
+  const auto antes = std::tuple(voy, vox, t, h, PasoPaso, Resultado);
+  ResolverVoy(std::string());
+  ResolverVox();
+  ResolverT2();
+  ResolverH(std::nullopt);
+  const float enLaPared = h;
+  std::tie(voy, vox, t, h, PasoPaso, Resultado) = antes;
+  return enLaPared;
 }
 
 // Written before anything is solved, so only the drawn data and g are listed.

@@ -72,6 +72,7 @@ class TiroParabolico : public EjercicioBase<TiroParabolico> {
   void Plantear(int variante);
   void PasoInicial();
   void Veredicto();
+  float AlturaEnLaPared();
   // The class's own codes, their solvers and display symbols.
   static const std::array<Solver<TiroParabolico>, 20> kSolvers;
 

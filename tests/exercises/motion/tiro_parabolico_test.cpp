@@ -228,6 +228,23 @@ TEST(TiroParabolicoTest, EachVariantInBothLanguages) {
   testing::EsperarVariantes("TiroParabolico", kVariantes);
 }
 
+// At 20 m/s the can lands before a far wall: at 20° and 29 m it would be at −1.08 m, at
+// 22° and 29 m at −0.24 m. Such throws are drawn again (speed, angle, distance) until the
+// can reaches the wall; 21 m/s at 20° just reaches 29 m (0.03 m) and is kept, the script
+// holding nothing more to draw.
+TEST(TiroParabolicoTest, CanLandingBeforeTheWallIsDrawnAgain) {
+  for (const char* draws : {"3,20,20,29,30,45,20", "3,20,20,29,20,22,29,30,45,20"}) {
+    testing::Variante redibujada = kVariantes[2];
+    ASSERT_EQ(redibujada.draws, "3,30,45,20");
+    redibujada.draws = draws;
+    testing::EsperarVariante("TiroParabolico", redibujada);
+  }
+  testing::CultureScope culture("en-US");
+  testing::AppHarness h({.draws = "3,21,20,29", .settings = {{"idioma", 0}}});
+  h.Open("TiroParabolico");
+  EXPECT_EQ(h.record.Last("resultado"), R"(v_{oy}&=7.18m/s\\v_{ox}&=19.73m/s\\t&=1.46s\\h&=0.03m\\)");
+}
+
 // The bottle at 5 m is at 8.68·0.1 − 4.9·0.1² = 0.81 m, under the person's 1.6 m: a hit.
 // At 14 m it is at 13.02·0.37 − 4.9·0.37² = 4.14 m, over the person's 1.8 m.
 TEST(TiroParabolicoTest, BottleVerdictThroughTheExercise) {
