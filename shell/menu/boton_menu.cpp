@@ -23,7 +23,9 @@ void BotonMenu::Start() {
     settings.SetInt(kIdioma, espanol ? 1 : 0);
     settings.SetInt(kPrimeraVez, 0);
   }
-  scene().StartSequence(*this, SetLocale(settings.GetInt(kIdioma, 0)));
+  // A stored value outside 0 and 1 (a corrupted store) shows Spanish, as the exercises
+  // read it, rather than no locale at all.
+  scene().StartSequence(*this, SetLocale(LocaleDeIdioma(settings.GetInt(kIdioma, 0))));
 }
 
 void BotonMenu::ChangeLocale(int LocaleID) { scene().StartSequence(*this, SetLocale(LocaleID)); }
@@ -36,8 +38,14 @@ scene::SequenceStep BotonMenu::SetLocale(int LocaleID) {
       *esperado = true;
       return scene::Wait::For(localization.Initialization());
     }
-    // Outside the available locales nothing is selected and the flag stays.
-    if (localization.SelectLocale(LocaleID)) services().settings.SetInt(kIdioma, LocaleID);
+    // Outside the available locales nothing is selected and the flag stays. A corrupted
+    // flag (neither 0 nor 1) that reads as the selected locale stays too: the exercises
+    // read it as they always do.
+    if (!localization.SelectLocale(LocaleID)) return scene::Wait::Done();
+    auto& settings = services().settings;
+    const int guardado = settings.GetInt(kIdioma, 0);
+    const bool corrupto = guardado != 0 && guardado != 1;
+    if (!corrupto || LocaleDeIdioma(guardado) != LocaleID) settings.SetInt(kIdioma, LocaleID);
     return scene::Wait::Done();
   };
 }

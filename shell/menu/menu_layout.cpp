@@ -8,6 +8,7 @@
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 #include "platform/text/utf8.h"
+#include "shell/ui/idioma.h"
 
 namespace velmora {
 namespace {
@@ -78,14 +79,14 @@ std::vector<scene::Object*> MenuLayout::Entradas(const char* tag) const {
 }
 
 void MenuLayout::EscogerTema(const std::string& tema) {
-  const int idioma = services().settings.GetInt("idioma", 0);
+  const bool ingles = EsIngles(services().settings.GetInt(kIdioma, 0));
   ActivarTodos(tema, false);
   for (const TituloTema& fila : kTitulos) {
     if (tema != fila.tema) continue;
     for (const Tema& t : kTemas)
       if (tema == t.nombre)
         for (scene::Object* entrada : this->*t.entradas) entrada->SetActive(true);
-    if (TituloMedio) TituloMedio->SetText(idioma != 0 ? fila.espanol : fila.ingles);
+    if (TituloMedio) TituloMedio->SetText(ingles ? fila.ingles : fila.espanol);
     return;
   }
 }

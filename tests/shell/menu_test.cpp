@@ -378,5 +378,34 @@ TEST(MenuLaunchTest, FirstLaunchFollowsTheSystemLanguageLaterOnesKeepTheStoredOn
   }
 }
 
+// A corrupted store: "idioma" outside 0 and 1 reads as Spanish everywhere, so the menu
+// selects the Spanish locale and neither it nor the exercise opened from it is left
+// without captions and titles.
+TEST(MenuLaunchTest, StoredLanguageOutsideZeroAndOneShowsSpanish) {
+  for (int idioma : {99, -1}) {
+    SCOPED_TRACE(idioma);
+    testing::AppHarness h({.draws = "3,2500,150", .settings = {{"idioma", idioma}}});
+    h.Start();
+    EXPECT_EQ(h.app->localization.SelectedLocale(), 1);
+    EXPECT_EQ(h.app->settings.GetInt("idioma", 0), idioma);  // read as Spanish, not rewritten
+    EXPECT_EQ(h.FindComponent<scene::Label>("GridFacilTitulo")->text(), "Ejercicios básicos");
+    EXPECT_EQ(h.FindComponent<scene::Label>("BotonDinamicaTexto")->text(), "Dinámica");
+    EXPECT_EQ(h.Find("MCUA")->GetComponentInChildren<scene::Label>()->text(), "Movimiento Circular Uniforme Acelerado");
+    h.Press("BotonEnergia");
+    EXPECT_EQ(h.FindComponent<scene::Label>("TituloMedio")->text(), "Ejercicios de Energia");
+
+    h.Open("MRUA");
+    EXPECT_EQ(h.FindComponent<scene::Label>("BotonNuevoTexto")->text(), "Nuevo problema");
+    EXPECT_EQ(h.FindComponent<scene::Label>("DatosTitulo")->text(), "Datos");
+    EXPECT_EQ(h.FindComponent<scene::Label>("ResultadoTitulo")->text(), "Resultado");
+    EXPECT_EQ(h.record.Last("titulo1"), "Movimiento Rectilineo Uniforme Acelerado");
+
+    h.Press("BotonRegresar");
+    h.Press("BotonIngles");  // a choice in the menu is stored as ever
+    EXPECT_EQ(h.app->localization.SelectedLocale(), 0);
+    EXPECT_EQ(h.app->settings.GetInt("idioma", -1), 0);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
