@@ -5,23 +5,28 @@
 //   velmora-headless [--setting NAME=VALUE]... [--culture NAME] [--draws LIST | --seed N]
 //                    [--system-language es|en] ACTION...
 //   velmora-headless --list-templates GROUP
+//   velmora-headless --help
 //   ACTION: open:NAME | press:NAME | type:NAME=TEXT | frames:N
 //
 // --list-templates prints the names of one group of templates (the app's exercises are
 // the group "exercise"), one JSON object per line, and runs nothing.
 //
-// --setting idioma=N without --setting PrimeraVez=... also stores PrimeraVez=0, so the
-// menu keeps the given language instead of choosing one from the system language.
+// Settings are stored before the start, with what the app declares they imply
+// (resources::SettingImplications).
 //
-// A bad option, an unknown target or a scripted draw that does not fit prints one line
-// on stderr and exits with status 2; nothing is printed on stdout then.
+// Nothing is printed on stdout unless the whole run succeeds. Exit status: 0 success;
+// 2 a bad option, an unknown target or a scripted draw that does not fit; 1 any other
+// failure (the output could not be written, memory ran out). A failure prints one line
+// on stderr.
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +46,21 @@ using velmora::scene::Object;
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The run's output could not be written (a full disk, a closed pipe).
+struct OutputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+constexpr long long kMaxFrames = 1000000;
+
+constexpr const char* kUsage =
+    "usage: velmora-headless [--setting NAME=VALUE]... [--culture NAME] [--draws LIST | --seed N]\n"
+    "                        [--system-language es|en] ACTION...\n"
+    "       velmora-headless --list-templates GROUP\n"
+    "       velmora-headless --help\n"
+    "ACTION: open:NAME | press:NAME | type:NAME=TEXT | frames:N\n"
+    "Prints every random draw, every text shown and every log line, one JSON object per line.";
 
 std::optional<long long> ParseInteger(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -63,7 +83,7 @@ std::string JsonNumber(double value, bool isFloat) {
   return s;
 }
 
-// Prints nothing until the run has succeeded.
+// Keeps every line until the run has succeeded, then prints them; a failed write throws.
 class Output : public velmora::scene::SceneObserver {
  public:
   void OnText(const Object& object, const std::string& text) override {
@@ -72,17 +92,23 @@ class Output : public velmora::scene::SceneObserver {
   }
   void Line(std::string line) { lines_.push_back(std::move(line)); }
   void Flush() const {
-    for (const auto& line : lines_) std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
+    for (const auto& line : lines_)
+      if (std::fputs(line.c_str(), stdout) == EOF || std::fputc('\n', stdout) == EOF) Failed();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) Failed();
   }
 
  private:
+  [[noreturn]] static void Failed() {
+    throw OutputError(std::string("cannot write the output: ") + std::strerror(errno));
+  }
+
   std::vector<std::string> lines_;
 };
 
 struct Options {
+  bool help = false;
   std::vector<std::pair<std::string, int>> settings;
-  std::optional<std::string> culture;
+  std::optional<velmora::numbers::Culture> culture;
   std::optional<std::string> draws;
   std::optional<unsigned long long> seed;
   velmora::services::SystemLanguage language = velmora::services::SystemLanguage::Other;
@@ -100,7 +126,9 @@ Options ParseOptions(int argc, char** argv) {
   for (; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--", 0) != 0) break;
-    if (arg == "--setting") {
+    if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--setting") {
       const std::string s = value(arg);
       const auto eq = s.find('=');
       const auto number = eq == std::string::npos ? std::nullopt : ParseInteger(s.substr(eq + 1));
@@ -109,8 +137,12 @@ Options ParseOptions(int argc, char** argv) {
       options.settings.emplace_back(s.substr(0, eq), static_cast<int>(*number));
     } else if (arg == "--culture") {
       const std::string name = value(arg);
-      if (name.empty()) throw UsageError("bad --culture: empty name");
-      options.culture = name;
+      options.culture = velmora::numbers::FindCulture(name);
+      if (!options.culture) {
+        std::string known;
+        for (const std::string& k : velmora::numbers::KnownCultureNames()) known += (known.empty() ? "" : ", ") + k;
+        throw UsageError("bad --culture \"" + name + "\": expected one of " + known);
+      }
     } else if (arg == "--draws") {
       options.draws = value(arg);
     } else if (arg == "--seed") {
@@ -162,7 +194,9 @@ void Perform(Runtime& app, const std::string& action) {
     Target<InputField>(app, action, rest.substr(0, eq), true).Type(rest.substr(eq + 1));
   } else if (verb == "frames") {
     const auto n = ParseInteger(rest);
-    if (!n || *n < 0 || *n > 1000000) throw UsageError("bad action \"" + action + "\": expected frames:N");
+    if (!n || *n < 0 || *n > kMaxFrames)
+      throw UsageError("bad action \"" + action + "\": expected frames:N with N from 0 to " +
+                       std::to_string(kMaxFrames));
     app.scene.EndEvent();
     app.RunFrames(static_cast<int>(*n));
   } else {
@@ -172,56 +206,78 @@ void Perform(Runtime& app, const std::string& action) {
   app.RunUntilIdle();
 }
 
+int Run(int argc, char** argv) {
+  Options options = ParseOptions(argc, argv);
+  if (options.help) {
+    Output usage;
+    usage.Line(kUsage);
+    usage.Flush();
+    return 0;
+  }
+  if (options.listGroup) {
+    Output list;
+    for (const std::string& name : velmora::scene::resources::TemplateNames(*options.listGroup))
+      list.Line("{\"template\":" + velmora::text::JsonString(name) + "}");
+    list.Flush();
+    return 0;
+  }
+  if (options.culture) velmora::numbers::SetCurrentCulture(*options.culture);
+
+  std::unique_ptr<velmora::services::Random> source;
+  if (options.draws)
+    source = std::make_unique<velmora::services::ReplayRandom>(
+        velmora::services::ReplayRandom::ParseScript(*options.draws));
+  else
+    source = std::make_unique<velmora::services::SeededRandom>(options.seed.value_or(1));
+
+  Runtime app(std::move(source), options.language);
+  Output output;
+  app.scene.SetObserver(&output);
+  app.log.sink = [&](std::string_view line) { output.Line("{\"log\":" + velmora::text::JsonString(line) + "}"); };
+  app.onDraw = [&](const velmora::services::RecordingRandom::Draw& d) {
+    output.Line(std::string("{\"draw\":[\"") + (d.isFloat ? "float" : "int") + "\"," + JsonNumber(d.min, d.isFloat) +
+                "," + JsonNumber(d.max, d.isFloat) + "," + JsonNumber(d.value, d.isFloat) + "]}");
+  };
+  app.PresetSettings(options.settings);
+
+  app.Start();
+  app.RunUntilIdle();
+  for (const auto& action : options.actions) Perform(app, action);
+  app.scene.SetObserver(nullptr);
+  output.Flush();
+  return 0;
+}
+
+// One line on stderr, whatever the message quotes from the command line, written without
+// allocating: it may report that memory ran out.
+void Fail(const char* what, const char* detail = "") {
+  std::fputs("velmora-headless: ", stderr);
+  for (const char* text : {what, detail})
+    for (; *text != '\0'; ++text) std::fputc(*text == '\n' || *text == '\r' ? ' ' : *text, stderr);
+  std::fputc('\n', stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed pipe is a failed write, reported like any other, not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
-    Options options = ParseOptions(argc, argv);
-    if (options.listGroup) {
-      for (const std::string& name : velmora::scene::resources::TemplateNames(*options.listGroup))
-        std::fputs(("{\"template\":" + velmora::text::JsonString(name) + "}\n").c_str(), stdout);
-      std::fflush(stdout);
-      return 0;
-    }
-    if (options.culture) velmora::numbers::SetCurrentCulture(velmora::numbers::CultureByName(*options.culture));
-
-    std::unique_ptr<velmora::services::Random> source;
-    if (options.draws)
-      source = std::make_unique<velmora::services::ReplayRandom>(
-          velmora::services::ReplayRandom::ParseScript(*options.draws));
-    else
-      source = std::make_unique<velmora::services::SeededRandom>(options.seed.value_or(1));
-
-    Runtime app(std::move(source), options.language);
-    Output output;
-    app.scene.SetObserver(&output);
-    app.log.sink = [&](std::string_view line) {
-      output.Line("{\"log\":" + velmora::text::JsonString(line) + "}");
-    };
-    app.onDraw = [&](const velmora::services::RecordingRandom::Draw& d) {
-      output.Line(std::string("{\"draw\":[\"") + (d.isFloat ? "float" : "int") + "\"," +
-                  JsonNumber(d.min, d.isFloat) + "," + JsonNumber(d.max, d.isFloat) + "," +
-                  JsonNumber(d.value, d.isFloat) + "]}");
-    };
-    bool primeraVez = false, idioma = false;
-    for (const auto& [name, value] : options.settings) {
-      app.settings.SetInt(name, value);
-      primeraVez = primeraVez || name == "PrimeraVez";
-      idioma = idioma || name == "idioma";
-    }
-    // A stored language means the first launch is over: the menu keeps it.
-    if (idioma && !primeraVez) app.settings.SetInt("PrimeraVez", 0);
-
-    app.Start();
-    app.RunUntilIdle();
-    for (const auto& action : options.actions) Perform(app, action);
-    app.scene.SetObserver(nullptr);
-    output.Flush();
-    return 0;
+    return Run(argc, argv);
   } catch (const velmora::services::ReplayError& e) {
-    std::cerr << "velmora-headless: " << e.what() << "\n";
+    Fail(e.what());
+    return 2;
   } catch (const UsageError& e) {
-    std::cerr << "velmora-headless: " << e.what() << "\n";
+    Fail(e.what());
+    return 2;
+  } catch (const OutputError& e) {
+    Fail(e.what());
+  } catch (const std::bad_alloc&) {
+    Fail("out of memory");
+  } catch (const std::exception& e) {
+    Fail("internal error: ", e.what());
+  } catch (...) {
+    Fail("internal error");
   }
-  return 2;
+  return 1;
 }

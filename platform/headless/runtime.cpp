@@ -21,6 +21,17 @@ Runtime::Runtime(std::unique_ptr<services::Random> randomSource, services::Syste
       services{settings, random, log, localization, adverts, review, device},
       scene(services, tasks) {}
 
+void Runtime::PresetSettings(const std::vector<std::pair<std::string, int>>& presets) {
+  auto given = [&](const std::string& name) {
+    for (const auto& preset : presets)
+      if (preset.first == name) return true;
+    return false;
+  };
+  for (const auto& [name, value] : presets) settings.SetInt(name, value);
+  for (const auto& rule : scene::resources::SettingImplications())
+    if (given(rule.name) && !given(rule.impliedName)) settings.SetInt(rule.impliedName, rule.value);
+}
+
 void Runtime::Start(std::string_view screen) {
   scene.LoadScreen(screen);
   scene.EndEvent();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/services/async.h"
@@ -32,6 +33,9 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
+  // Stores settings before the start, in order, then what they imply that they do not
+  // give themselves (resources::SettingImplications).
+  void PresetSettings(const std::vector<std::pair<std::string, int>>& presets);
   // Loads the first screen and settles it.
   void Start(std::string_view screen = "Menu");
   // Runs frames of 1/60 s until nothing is pending (at most `maxFrames`); returns the

@@ -51,7 +51,7 @@ std::string CultureNameOfLocale(std::string_view locale) {
 
 }  // namespace
 
-Culture CultureByName(std::string_view name) {
+std::optional<Culture> FindCulture(std::string_view name) {
   for (const KnownCulture& known : kKnownCultures) {
     if (SameName(name, known.name)) {
       Culture culture;
@@ -60,6 +60,17 @@ Culture CultureByName(std::string_view name) {
       return culture;
     }
   }
+  return std::nullopt;
+}
+
+std::vector<std::string> KnownCultureNames() {
+  std::vector<std::string> names;
+  for (const KnownCulture& known : kKnownCultures) names.emplace_back(known.name);
+  return names;
+}
+
+Culture CultureByName(std::string_view name) {
+  if (std::optional<Culture> known = FindCulture(name)) return *std::move(known);
   Culture culture;
   culture.name = std::string(name);
   return culture;

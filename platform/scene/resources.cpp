@@ -65,4 +65,18 @@ bool RegisterLocaleText(int locale, std::string key, std::string text) {
   return true;
 }
 
+namespace {
+std::vector<SettingImplication>& Implications() {
+  static std::vector<SettingImplication> implications;
+  return implications;
+}
+}  // namespace
+
+bool RegisterSettingImplication(std::string name, std::string impliedName, int value) {
+  Implications().push_back({std::move(name), std::move(impliedName), value});
+  return true;
+}
+
+const std::vector<SettingImplication>& SettingImplications() { return Implications(); }
+
 }  // namespace velmora::scene::resources

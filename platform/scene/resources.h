@@ -1,6 +1,7 @@
 #pragma once
-// The app's resources: templates and screens by name. Each file that defines one ends
-// with its registration, so the frame looks them up and never lists them.
+// The app's resources: templates and screens by name, localized texts, and what a preset
+// setting implies. Each file that defines one ends with its registration, so the frame
+// looks them up and never lists them.
 
 #include <functional>
 #include <map>
@@ -37,6 +38,17 @@ std::vector<std::string> TemplateNames(std::string_view group);
 using LocaleTable = std::vector<std::map<std::string, std::string, std::less<>>>;
 LocaleTable& LocaleTexts();
 bool RegisterLocaleText(int locale, std::string key, std::string text);
+
+// Settings given before a run starts (by a test or the headless front end's --setting):
+// a preset of `name` without one of `impliedName` also stores `impliedName` = `value`.
+// The app declares what one setting tells about another; the runtime applies it.
+struct SettingImplication {
+  std::string name;
+  std::string impliedName;
+  int value;
+};
+bool RegisterSettingImplication(std::string name, std::string impliedName, int value);
+const std::vector<SettingImplication>& SettingImplications();
 
 }  // namespace resources
 }  // namespace velmora::scene

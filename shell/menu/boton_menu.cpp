@@ -12,6 +12,10 @@
 namespace velmora {
 namespace {
 constexpr const char* kPrimeraVez = "PrimeraVez";
+
+// A stored language means the first launch is over: a run started with "idioma" given
+// keeps it instead of choosing one from the system language.
+[[maybe_unused]] const bool kIdiomaDado = scene::resources::RegisterSettingImplication(kIdioma, kPrimeraVez, 0);
 }  // namespace
 
 BotonMenu::BotonMenu(services::Services& services) : conv(services) {}

@@ -1,6 +1,8 @@
 // The headless front end's command line: replayed runs and every error path.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,38 +15,67 @@
 namespace {
 
 struct HeadlessRun {
-  int status;
+  int status;  // the exit status; -1 when a signal ended the process
   std::string out;
   std::string err;
 };
 
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
+// Where the front end's stdout goes: read back, a full device, or a pipe nobody reads.
+enum class Stdout { Captured, DevFull, ClosedPipe };
+
+struct How {
+  Stdout out = Stdout::Captured;
+  rlim_t addressSpace = 0;  // a limit on the process's memory, in bytes; 0: none
+};
+
+std::string ReadAll(int fd) {
+  std::string text;
+  std::array<char, 4096> buf{};
+  ssize_t n;
+  while ((n = read(fd, buf.data(), buf.size())) > 0) text.append(buf.data(), static_cast<std::size_t>(n));
+  return text;
 }
 
-HeadlessRun Headless(const std::vector<std::string>& args) {
-  std::string command = Quote(VELMORA_HEADLESS_PATH);
-  for (const auto& a : args) command += " " + Quote(a);
+HeadlessRun Headless(const std::vector<std::string>& args, How how = {}) {
+  std::vector<std::string> words = {VELMORA_HEADLESS_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
   // A file of its own: tests of several processes run at once.
-  std::string pattern = testing::TempDir() + "/headless-stderr-XXXXXX";
-  const int fd = mkstemp(pattern.data());
-  if (fd >= 0) close(fd);
-  const std::string errFile = pattern;
-  command += " 2>" + Quote(errFile);
-  HeadlessRun run{};
-  FILE* pipe = popen(command.c_str(), "r");
-  std::array<char, 4096> buf{};
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) run.out.append(buf.data(), n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  if (FILE* err = fopen(errFile.c_str(), "r")) {
-    while ((n = fread(buf.data(), 1, buf.size(), err)) > 0) run.err.append(buf.data(), n);
-    fclose(err);
+  std::string errPath = testing::TempDir() + "/headless-stderr-XXXXXX";
+  const int errFd = mkstemp(errPath.data());
+  EXPECT_GE(errFd, 0);
+  int out[2];
+  EXPECT_EQ(pipe(out), 0);
+  // With the reading end closed before the start, every write meets a closed pipe.
+  if (how.out == Stdout::ClosedPipe) close(out[0]);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    int target = out[1];
+    if (how.out == Stdout::DevFull) target = open("/dev/full", O_WRONLY);
+    dup2(target, 1);
+    dup2(errFd, 2);
+    if (how.addressSpace != 0) {
+      const rlimit limit{how.addressSpace, how.addressSpace};
+      setrlimit(RLIMIT_AS, &limit);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
   }
-  std::remove(errFile.c_str());
+  close(out[1]);
+  HeadlessRun run{};
+  if (how.out != Stdout::ClosedPipe) {
+    run.out = ReadAll(out[0]);
+    close(out[0]);
+  }
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  lseek(errFd, 0, SEEK_SET);
+  run.err = ReadAll(errFd);
+  close(errFd);
+  std::remove(errPath.c_str());
   return run;
 }
 
@@ -94,6 +125,7 @@ TEST(HeadlessTest, ErrorsNameTheProblemAndPrintNothingElse) {
       {{"--bogus"}, "--bogus"},
       {{"--setting", "idioma"}, "idioma"},
       {{"--setting", "idioma=x"}, "idioma=x"},
+      {{"--setting", "idio\nma"}, "idio ma"},  // still one line
       {{"--seed", "-3"}, "-3"},
       {{"--system-language", "fr"}, "fr"},
       {{"--culture"}, "--culture"},
@@ -103,6 +135,9 @@ TEST(HeadlessTest, ErrorsNameTheProblemAndPrintNothingElse) {
       {{"type:BotonNuevo=hola"}, "BotonNuevo"},
       {{"jump:somewhere"}, "jump:somewhere"},
       {{"frames:x"}, "frames:x"},
+      {{"frames:1000001"}, "from 0 to 1000000"},  // the bound is stated
+      {{"--culture", "xx-YY", "open:MRUA"}, "xx-YY"},
+      {{"--culture", "", "open:MRUA"}, "es-ES"},  // the message lists the known names
       {{"--draws", "9", "open:MRUA"}, "9"},
       {{"--draws", "3", "open:MRUA"}, "no scripted value"},
       {{"--draws", "3,abc", "open:MRUA"}, "abc"},
@@ -118,6 +153,60 @@ TEST(HeadlessTest, ErrorsNameTheProblemAndPrintNothingElse) {
     EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
     EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
   }
+}
+
+TEST(HeadlessTest, HelpPrintsTheUsage) {
+  const HeadlessRun run = Headless({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.rfind("usage: velmora-headless", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("ACTION: open:NAME | press:NAME | type:NAME=TEXT | frames:N"), std::string::npos);
+}
+
+TEST(HeadlessTest, KnownCultureNamesInAnyCase) {
+  const HeadlessRun run = Headless({"--culture", "es_es", "--setting", "idioma=1", "--draws", "3,2500,150",
+                                    "open:MRUA"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(Lines(run.out), R"({"text":"resultado","value":"a &= -16,66m/s²\\\\e &= 187500m\\\\"})")) << run.out;
+}
+
+// A given language means the first launch is over; a given first-launch flag is kept.
+TEST(HeadlessTest, AGivenLanguageEndsTheFirstLaunch) {
+  const char* spanish = R"({"text":"titulo1","value":"Movimiento Rectilineo Uniforme Acelerado"})";
+  const char* english = R"({"text":"titulo1","value":"Accelerated Uniform Linear Motion"})";
+  const HeadlessRun kept = Headless({"--setting", "idioma=1", "--draws", "3,2500,150", "open:MRUA"});
+  ASSERT_EQ(kept.status, 0) << kept.err;
+  EXPECT_TRUE(Has(Lines(kept.out), spanish));
+  const HeadlessRun first =
+      Headless({"--setting", "idioma=1", "--setting", "PrimeraVez=1", "--draws", "3,2500,150", "open:MRUA"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_TRUE(Has(Lines(first.out), english));  // chosen from the system language again
+}
+
+// The output is written only at the end; a write that fails is a failed run.
+TEST(HeadlessTest, AFailedWriteIsAnError) {
+  for (Stdout out : {Stdout::DevFull, Stdout::ClosedPipe}) {
+    SCOPED_TRACE(out == Stdout::DevFull ? "/dev/full" : "closed pipe");
+    const HeadlessRun run = Headless({"--seed", "1", "open:MRUA"}, {.out = out});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_NE(run.err.find("cannot write the output"), std::string::npos) << run.err;
+  }
+}
+
+// 20,000 new problems keep about 18 MB of output until the end: with 25 MB of address
+// space the run runs out of memory, which ends it with one line, not an abort.
+TEST(HeadlessTest, RunningOutOfMemoryIsAnErrorNotAnAbort) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit gives";
+#endif
+  std::vector<std::string> args = {"--seed", "1", "open:MRUA"};
+  args.insert(args.end(), 20000, "press:BotonNuevo");
+  const HeadlessRun run = Headless(args, {.addressSpace = 25u << 20});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Lines(run.err).size(), 1u) << run.err.substr(0, 500);
+  EXPECT_NE(run.err.find("out of memory"), std::string::npos) << run.err.substr(0, 500);
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ TEST(CultureByNameTest, KnownNamesHaveTheirSeparator) {
   }
 }
 
+TEST(CultureByNameTest, FindCultureKnowsOnlyTheKnownNames) {
+  EXPECT_EQ(FindCulture("es_es")->name, "es-ES");
+  EXPECT_EQ(FindCulture("es_es")->decimalSeparator, ",");
+  for (const char* unknown : {"xx-YY", "", "invariant", "en-US "}) EXPECT_EQ(FindCulture(unknown), std::nullopt) << unknown;
+  for (const std::string& name : KnownCultureNames()) EXPECT_EQ(FindCulture(name)->name, name);
+}
+
 // Sets the three locale variables for one test and restores them.
 class LocaleEnvironment : public testing::Test {
  protected:

@@ -40,10 +40,9 @@ AppHarness::AppHarness(const AppOptions& options) {
   else
     source = std::make_unique<services::SeededRandom>(options.seed);
   app = std::make_unique<headless::Runtime>(std::move(source), options.language);
-  for (const auto& [name, value] : options.settings) app->settings.SetInt(name, value);
-  // A stored language means the first launch is over (else the menu would choose the
-  // language from the system's again); a test of the first launch leaves "idioma" out.
-  if (options.settings.count("idioma") && !options.settings.count("PrimeraVez")) app->settings.SetInt("PrimeraVez", 0);
+  // As the headless front end presets them: a stored language means the first launch is
+  // over, so a test of the first launch leaves "idioma" out.
+  app->PresetSettings({options.settings.begin(), options.settings.end()});
   app->scene.SetObserver(&record);
 }
 
