@@ -73,8 +73,8 @@ void FuerzaGravitatoria::ResolverVe() {
 namespace {
 [[maybe_unused]] const bool kRegistered = RegisterExercise<FuerzaGravitatoria>({
     .nombre = "FuerzaGravitatoria",
-    .tituloEs = tiro::kTituloEs,
-    .tituloEn = tiro::kTituloEn,
+    .tituloEs = gravitacion::kTituloEs,
+    .tituloEn = gravitacion::kTituloEn,
     .tema = temas::kDinamica,
     .grid = Grid::Dificil,
     .orden = 130,

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "exercises/forces/fuerza_gravitatoria_texts.h"
-#include "exercises/motion/tiro_parabolico_texts.h"
 #include "shell/frame/ejercicio_base.h"
 
 namespace velmora {
@@ -52,7 +51,7 @@ class FuerzaGravitatoria : public EjercicioBase<FuerzaGravitatoria> {
       .ranuras = 3,
       .cambios = false,
       .formulario = {gravitacion::kFormulario},
-      .unidades = {tiro::kUnidadesEs, tiro::kUnidadesEn},
+      .unidades = {gravitacion::kUnidadesEs, gravitacion::kUnidadesEn},
       .primeraBuscadaSiempre = true,
       .reiniciar = &FuerzaGravitatoria::Reiniciar,
       .escribirIncognita = &FuerzaGravitatoria::EscribirIncognita,
