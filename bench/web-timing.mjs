@@ -7,11 +7,9 @@
 // A benchmark, not a test: it prints the figures against their targets and exits 0.
 //
 //   node bench/web-timing.mjs [--taps N] [--loads N]      (after tools/web-build.sh)
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { APP_SITE, launch, PHONE, serve } from '../tests/web/browser/harness.mjs';
+import { APP_SITE, isBuilt, launch, PHONE, serve } from '../tests/web/browser/harness.mjs';
 
 const options = { taps: 50, loads: 10 };
 for (let k = 2; k < process.argv.length; k += 2) {
@@ -22,7 +20,7 @@ for (let k = 2; k < process.argv.length; k += 2) {
   }
   options[name] = Number(process.argv[k + 1]);
 }
-if (!existsSync(join(APP_SITE, 'velmora.wasm'))) {
+if (!isBuilt(APP_SITE)) {
   console.error(`${APP_SITE} is not built: run tools/web-build.sh first`);
   process.exit(2);
 }
@@ -136,7 +134,7 @@ async function loadToInteractive(browser, url, loads) {
     await page.waitForFunction(() => window.velmoraInteractive, null, { timeout: 20000 });
     const row = await page.evaluate(() => {
       const nav = performance.getEntriesByType('navigation')[0];
-      const wasm = performance.getEntriesByType('resource').find((r) => r.name.endsWith('/velmora.wasm'));
+      const wasm = performance.getEntriesByType('resource').find((r) => /\/velmora\.[0-9a-f]+\.wasm$/.test(r.name));
       return { interactive: window.velmoraInteractive, domContentLoaded: nav.domContentLoadedEventEnd, wasm: wasm ? wasm.responseEnd : NaN };
     });
     await context.close();
@@ -173,7 +171,7 @@ try {
 
   const total = responses.reduce((sum, r) => sum + r.body + r.headers, 0);
   const totalGzip = responses.reduce((sum, r) => sum + r.gzip + r.headers, 0);
-  const wasm = responses.find((r) => r.path.endsWith('/velmora.wasm')) || { body: NaN, gzip: NaN };
+  const wasm = responses.find((r) => /\/velmora\.[0-9a-f]+\.wasm$/.test(r.path)) || { body: NaN, gzip: NaN };
   const interactive = loads.map((r) => r.interactive);
 
   const rows = [

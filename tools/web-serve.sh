@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser app and serves dist/ on the loopback address.
+# Builds the browser app and serves dist/ on the loopback address, as a deployment
+# serves it (tools/serve-site.sh).
 #
 #   tools/web-serve.sh [PORT]     (default 8080)
 set -euo pipefail
@@ -13,4 +14,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/web-build.sh"
 
 echo "Velmora: http://127.0.0.1:${port}/"
-exec python3 -m http.server --bind 127.0.0.1 --directory "$root/dist" "$port"
+exec bash "$root/tools/serve-site.sh" "$root/dist" "$port"

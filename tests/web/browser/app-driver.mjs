@@ -1,13 +1,11 @@
 // Driving the built app (dist/) as a person would: open it in a fresh browser context,
 // read the menu's entries, open exercises, and check what the exercise screen shows.
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
 
-import { APP_SITE, byName, openPage, PHONE, waitRunning } from './harness.mjs';
+import { APP_SITE, byName, isBuilt, openPage, PHONE, waitRunning } from './harness.mjs';
 
 export function requireBuiltApp() {
-  if (!existsSync(join(APP_SITE, 'velmora.wasm'))) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
+  if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
 }
 
 // Kinematics exercises by the grid that lists them, for the menu's own checks; the

@@ -2,14 +2,12 @@
 // screen and typesets an exercise's texts with KaTeX. Screenshots of both go to
 // artifacts/screenshots/ at phone and desktop size.
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { exerciseNames } from '../exercise-list.mjs';
-import { APP_SITE, byName, DESKTOP, launch, openPage, PHONE, screenshotPath, serve } from './harness.mjs';
+import { APP_SITE, byName, DESKTOP, isBuilt, launch, openPage, PHONE, screenshotPath, serve } from './harness.mjs';
 
-if (!existsSync(join(APP_SITE, 'velmora.wasm'))) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
+if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
 
 // Menu entries are named after the exercise classes; the first one shown is opened.
 const EXERCISES = exerciseNames();

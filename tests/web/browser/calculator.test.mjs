@@ -1,14 +1,12 @@
 // The calculator panel in the built app: closed on the exercise screen, opened by its
 // button, keys tapped, the expression and its value shown, closed again.
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { exerciseNames } from '../exercise-list.mjs';
-import { APP_SITE, byName, launch, openPage, PHONE, screenshotPath, serve } from './harness.mjs';
+import { APP_SITE, byName, isBuilt, launch, openPage, PHONE, screenshotPath, serve } from './harness.mjs';
 
-if (!existsSync(join(APP_SITE, 'velmora.wasm'))) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
+if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
 
 const EXERCISES = exerciseNames();
 

@@ -1,13 +1,11 @@
 // The page against the fixture module (tests/web/fixture): every element kind, the
 // coordinate mapping, taps, typing, scrolling and the web services.
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { byName, DESKTOP, FIXTURE_SITE, launch, openPage, PHONE, serve } from './harness.mjs';
+import { byName, DESKTOP, FIXTURE_SITE, isBuilt, launch, openPage, PHONE, serve } from './harness.mjs';
 
-if (!existsSync(join(FIXTURE_SITE, 'velmora.wasm'))) {
+if (!isBuilt(FIXTURE_SITE)) {
   throw new Error(`${FIXTURE_SITE} is not built: run tools/web-build.sh first`);
 }
 

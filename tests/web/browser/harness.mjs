@@ -1,9 +1,9 @@
-// What the browser tests share: a static server for a built site on a free loopback
+// What the browser tests share: the site server of a deployment on a free loopback
 // port, and Debian's Chromium driven headless by playwright-core.
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync, mkdirSync, readdirSync } from 'node:fs';
+import { createServer as createNetServer } from 'node:net';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { chromium } from 'playwright-core';
@@ -16,40 +16,63 @@ export const SCREENSHOTS = join(ROOT, 'artifacts/screenshots');
 export const PHONE = { width: 390, height: 844 };
 export const DESKTOP = { width: 1280, height: 800 };
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.woff2': 'font/woff2',
-  '.png': 'image/png',
-};
+// Whether `site` holds a built site (its module is named by content: velmora.<hash>.wasm).
+export function isBuilt(site) {
+  return existsSync(join(site, 'index.html')) &&
+    readdirSync(site).some((name) => /^velmora\.[0-9a-f]+\.wasm$/.test(name));
+}
 
-// Serves `dir` on 127.0.0.1 at a port the system picks; resolves to {url, close()}.
-export function serve(dir) {
-  const base = resolve(dir);
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    let file = normalize(join(base, path));
-    if (file !== base && !file.startsWith(base + sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
-    if (!existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-    response.end(readFileSync(file));
-  });
-  return new Promise((ready, failed) => {
-    server.on('error', failed);
-    server.listen(0, '127.0.0.1', () => {
-      ready({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((done) => server.close(done)) });
+// A port on the loopback address that nothing listens on right now.
+function freePort() {
+  return new Promise((done, failed) => {
+    const probe = createNetServer();
+    probe.on('error', failed);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => done(port));
     });
   });
+}
+
+async function answers(url) {
+  try {
+    return (await fetch(url)).ok;
+  } catch {
+    return false;
+  }
+}
+
+// Serves `dir` on 127.0.0.1 as a deployment does (tools/serve-site.sh: Caddy with the
+// site's own configuration); resolves to {url, close()} once the server answers.
+export async function serve(dir) {
+  const port = await freePort();
+  const url = `http://127.0.0.1:${port}/`;
+  const server = spawn('bash', [join(ROOT, 'tools/serve-site.sh'), resolve(dir), String(port)], { stdio: ['ignore', 'ignore', 'pipe'] });
+  let log = '';
+  server.stderr.on('data', (chunk) => { log = (log + chunk).slice(-4000); });
+  let gone = false;
+  const exited = new Promise((done) => server.on('exit', () => {
+    gone = true;
+    done();
+  }));
+  // A run that ends without closing the server does not leave it behind.
+  const stop = () => gone || server.kill('SIGTERM');
+  process.once('exit', stop);
+  for (let waited = 0; !(await answers(url)); waited += 50) {
+    if (gone || waited > 15000) {
+      server.kill();
+      throw new Error(`the site server did not start on ${url}:\n${log}`);
+    }
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  return {
+    url,
+    close: async () => {
+      process.off('exit', stop);
+      stop();
+      await exited;
+    },
+  };
 }
 
 // $CHROMIUM, else the first Chromium on PATH.

@@ -1,0 +1,96 @@
+// The built site as the deployment's server sends it (platform/web/Caddyfile): every
+// file but index.html named by its content, kept for a year, index.html checked on each
+// visit, the brotli or gzip copy to the browsers that accept it, and the content policy.
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { readdirSync, readFileSync } from 'node:fs';
+import { request } from 'node:http';
+import { join, relative, sep } from 'node:path';
+import { after, before, test } from 'node:test';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+
+import { APP_SITE, isBuilt, serve } from './harness.mjs';
+
+if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
+
+const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; " +
+  "img-src 'self' data:; font-src 'self'; frame-ancestors 'none'";
+const NAMED = /\.([0-9a-f]{16})\.[a-z0-9]+$/;
+
+let server;
+before(async () => {
+  server = await serve(APP_SITE);
+});
+after(async () => {
+  await server?.close();
+});
+
+// The response as sent: status, headers and the body's bytes, not decoded.
+function get(path, headers = {}) {
+  return new Promise((done, failed) => {
+    request(new URL(path, server.url), { headers }, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => done({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+    }).on('error', failed).end();
+  });
+}
+
+function siteFiles(dir = APP_SITE) {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => entry.isDirectory()
+    ? siteFiles(join(dir, entry.name))
+    : [relative(APP_SITE, join(dir, entry.name)).split(sep).join('/')]);
+}
+const originals = () => siteFiles().filter((f) => !/\.(br|gz)$/.test(f));
+
+test('the page comes with the content policy and is checked again on every visit', async () => {
+  for (const path of ['/', '/index.html']) {
+    const page = await get(path);
+    assert.equal(page.status, 200, path);
+    assert.match(page.headers['content-type'], /^text\/html/);
+    assert.equal(page.headers['content-security-policy'], POLICY, path);
+    assert.equal(page.headers['cache-control'], 'no-cache', path);
+    const again = await get(path, { 'If-None-Match': page.headers.etag });
+    assert.equal(again.status, 304, `${path} unchanged since the last visit`);
+  }
+});
+
+test('every other file is named by its content and kept for a year', async () => {
+  const files = originals().filter((f) => f !== 'index.html');
+  assert.ok(files.length > 20, `files: ${files}`);
+  for (const file of files) {
+    const [, hash] = file.match(NAMED) || [];
+    assert.ok(hash, `${file} is not named by its content`);
+    assert.equal(createHash('sha256').update(readFileSync(join(APP_SITE, file))).digest('hex').slice(0, 16), hash, file);
+    const response = await get(`/${file}`);
+    assert.equal(response.status, 200, file);
+    assert.equal(response.headers['cache-control'], 'public, max-age=31536000, immutable', file);
+    assert.equal(response.headers['content-security-policy'], POLICY, file);
+  }
+  // What the page names exists under that name.
+  const page = readFileSync(join(APP_SITE, 'index.html'), 'utf8');
+  const named = [...page.matchAll(/(?:src|href)="([^"]+)"/g)].map((m) => m[1]).filter((p) => !p.startsWith('data:'));
+  assert.ok(named.some((p) => /^velmora\.[0-9a-f]{16}\.js$/.test(p)), `the page names the module: ${named}`);
+  for (const path of named) assert.equal((await get(`/${path}`)).status, 200, path);
+});
+
+test('a browser gets the compressed copy it accepts, and the file itself otherwise', async () => {
+  const wanted = ['index.html', ...originals().filter((f) => /\.(wasm|js|css)$/.test(f))];
+  for (const file of wanted) {
+    const content = readFileSync(join(APP_SITE, file));
+    const path = file === 'index.html' ? '/' : `/${file}`;
+    for (const [accept, encoding, decode] of [
+      ['br, gzip, deflate', 'br', brotliDecompressSync],
+      ['gzip, deflate', 'gzip', gunzipSync],
+      ['identity', undefined, (body) => body],
+    ]) {
+      const response = await get(path, { 'Accept-Encoding': accept });
+      assert.equal(response.headers['content-encoding'], encoding, `${file} for "${accept}"`);
+      assert.ok(decode(response.body).equals(content), `${file} for "${accept}" is the file`);
+      if (encoding) assert.ok(response.body.length < content.length, `${file}: the ${encoding} copy is smaller`);
+      assert.match(response.headers.vary || '', /Accept-Encoding/i, file);
+    }
+  }
+  const wasm = originals().find((f) => f.endsWith('.wasm'));
+  assert.equal((await get(`/${wasm}`)).headers['content-type'], 'application/wasm');
+});
