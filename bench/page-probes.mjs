@@ -1,0 +1,100 @@
+// What the benchmark runs inside the page (context.addInitScript): each function is
+// self-contained, since it is sent to the browser as its source text.
+
+// The same problems on every run: the page seeds the app from crypto.getRandomValues.
+export function fixedSeed() {
+  const real = crypto.getRandomValues.bind(crypto);
+  let first = true;
+  crypto.getRandomValues = (array) => {
+    if (first && array instanceof Uint32Array && array.length === 2) {
+      first = false;
+      array.set([20240611, 1234567]);
+      return array;
+    }
+    return real(array);
+  };
+}
+
+// window.velmoraProbe: the page's animation-frame callbacks counted; for every tap, the
+// time of its input event and the time the frame after it finished rendering (a task
+// posted from that frame's animation callback runs once the frame is painted); and
+// `whenShown(test)`, which records the first rendered frame in which test() holds.
+export function probe() {
+  const state = { frames: 0, taps: [], shown: null };
+  window.velmoraProbe = state;
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    state.frames++;
+    callback(time);
+  });
+  const afterPaint = (done) => request(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => done(performance.now());
+    channel.port2.postMessage(null);
+  });
+  let input = null;
+  addEventListener('pointerdown', (event) => { input = event.timeStamp; }, { capture: true, passive: true });
+  addEventListener('click', () => {
+    const tap = { input: input ?? performance.now(), rendered: null };
+    input = null;
+    state.taps.push(tap);
+    afterPaint((time) => { tap.rendered = time; });
+  }, { capture: true });
+
+  // Every typesetting area that lies on screen (inside the window and every scrolling
+  // view around it) and has a text shows it typeset, and no font is still loading.
+  state.typesetOnScreen = () => {
+    let seen = 0;
+    for (const el of document.querySelectorAll('#stage .k-tex')) {
+      if (!el.checkVisibility()) continue;
+      let box = el.getBoundingClientRect();
+      let top = Math.max(0, box.top);
+      let bottom = Math.min(innerHeight, box.bottom);
+      for (let view = el.parentElement.closest('.k-scroll'); view; view = view.parentElement.closest('.k-scroll')) {
+        box = view.getBoundingClientRect();
+        top = Math.max(top, box.top);
+        bottom = Math.min(bottom, box.bottom);
+      }
+      if (bottom <= top) continue;
+      const waiting = el.getAttribute('aria-busy') === 'true';
+      if (waiting || el.textContent.trim() !== '' && !el.querySelector('.katex')) return false;
+      if (el.querySelector('.katex')) seen++;
+    }
+    return seen > 0 && document.fonts.status === 'loaded' &&
+      document.fonts.check('16px KaTeX_Main') && document.fonts.check('italic 16px KaTeX_Math');
+  };
+  // Checked in each frame's animation callbacks: the frame that follows shows it.
+  state.whenShown = (test) => {
+    state.shown = null;
+    const check = () => {
+      if (!test()) {
+        request(check);
+        return;
+      }
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => { state.shown = performance.now(); };
+      channel.port2.postMessage(null);
+    };
+    request(check);
+  };
+}
+
+// window.velmoraInteractive: the time the first menu entry is present, visible, enabled
+// and the element at its centre, with the module running.
+export function watchInteractive() {
+  const check = () => {
+    if (window.velmoraInteractive || !window.velmora || window.velmora.state !== 'running') return;
+    const entry = document.querySelector('#stage .s-menu-entry[role="button"]');
+    if (!entry || !entry.checkVisibility() || entry.getAttribute('aria-disabled') === 'true') return;
+    const box = entry.getBoundingClientRect();
+    if (box.width === 0 || box.height === 0) return;
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    if (hit && entry.contains(hit)) window.velmoraInteractive = performance.now();
+  };
+  new MutationObserver(check).observe(document, { childList: true, subtree: true, attributes: true });
+  const poll = () => {
+    check();
+    if (!window.velmoraInteractive) requestAnimationFrame(poll);
+  };
+  requestAnimationFrame(poll);
+}

@@ -1,0 +1,212 @@
+// The browser app's measures, each on fresh browser contexts of one device profile:
+// a desktop window on loopback, or a mid-range phone on a slow network (Chromium's own
+// emulation: CPU slowed 4x, 1.6 Mbit/s down, 750 kbit/s up, 150 ms latency, 390 x 844
+// at pixel ratio 2, touch). Times are the page's own clock (ms since navigation start).
+import { DESKTOP } from '../tests/web/browser/harness.mjs';
+import { fixedSeed, probe, watchInteractive } from './page-probes.mjs';
+
+export const PROFILES = {
+  desktop: { name: 'desktop', viewport: DESKTOP, deviceScaleFactor: 1, touch: false, cpu: 1, network: null },
+  phone: {
+    name: 'phone',
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 2,
+    touch: true,
+    cpu: 4,
+    network: { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
+  },
+};
+
+const entry = (name) => `#stage [role="button"][data-name="${name}"]`;
+
+// A page of the profile; `cold` disables the browser cache.
+export async function newPage(browser, profile, { cold = false } = {}) {
+  const context = await browser.newContext({
+    viewport: profile.viewport,
+    deviceScaleFactor: profile.deviceScaleFactor,
+    isMobile: profile.touch,
+    hasTouch: profile.touch,
+    locale: 'en-US',
+  });
+  for (const script of [fixedSeed, probe, watchInteractive]) await context.addInitScript(script);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  if (profile.network) await cdp.send('Network.emulateNetworkConditions', { offline: false, ...profile.network });
+  if (cold) await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  if (profile.cpu > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: profile.cpu });
+  await cdp.send('Performance.enable');
+  return { context, page, cdp };
+}
+
+export async function interactive(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.velmoraInteractive, null, { timeout: 60000, polling: 50 });
+  return page.evaluate(() => window.velmoraInteractive);
+}
+
+// A tap as the profile's person makes it: a finger on the phone, the mouse on a desktop.
+async function tap(page, profile, selector) {
+  const box = await page.locator(selector).first().boundingBox();
+  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  if (profile.touch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+}
+
+// Nothing left to do: no text waits to be typeset, and two frames went by.
+export function settle(page) {
+  return page.evaluate(async () => {
+    const frame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    for (let n = 0; n < 400 && (window.velmora.texPending || 0) > 0; n++) await new Promise((done) => setTimeout(done, 10));
+    await frame();
+    await frame();
+  });
+}
+
+// Opens the exercise from the menu by a tap (switching to the hard grid if need be) and
+// resolves to the time from the tap to the first frame that shows every on-screen area
+// typeset with its fonts.
+export async function openExercise(page, profile, name) {
+  if (!(await page.locator(entry(name)).first().isVisible())) {
+    await tap(page, profile, entry('BotonDificultad'));
+    await page.locator(entry(name)).first().waitFor({ state: 'visible' });
+  }
+  const taps = await page.evaluate(() => {
+    const p = window.velmoraProbe;
+    p.whenShown(() => document.querySelector('[data-name="pasopaso"]') !== null && p.typesetOnScreen());
+    return p.taps.length;
+  });
+  await tap(page, profile, entry(name));
+  await page.waitForFunction(() => window.velmoraProbe.shown, null, { timeout: 60000, polling: 50 });
+  return page.evaluate((k) => window.velmoraProbe.shown - window.velmoraProbe.taps[k].input, taps);
+}
+
+// Cold loads (each in a new context, cache disabled) to an interactive menu; then, the
+// menu's background loading over, the first exercise opened by a tap. `atOnce` taps
+// as soon as the menu is interactive instead.
+export async function coldLoads(browser, profile, url, count, { atOnce = false, exercise = 'MRUA' } = {}) {
+  const rows = [];
+  for (let n = 0; n < count + 1; n++) {
+    const { context, page } = await newPage(browser, profile, { cold: true });
+    const shown = await interactive(page, url);
+    if (!atOnce) await page.waitForLoadState('networkidle');
+    const atMenu = await resources(page, shown);
+    const open = await openExercise(page, profile, exercise);
+    await page.waitForLoadState('networkidle');
+    const all = await resources(page, Infinity);
+    await context.close();
+    if (n > 0) rows.push({ interactive: shown, open, atMenu, all }); // the first warms the browser and the disk
+  }
+  return rows;
+}
+
+// What the page had received by `until`: bytes as sent (headers included) and decoded.
+function resources(page, until) {
+  return page.evaluate((limit) => {
+    const nav = performance.getEntriesByType('navigation')[0];
+    const entries = [nav, ...performance.getEntriesByType('resource')].filter((e) => e.responseEnd <= limit);
+    return {
+      count: entries.length,
+      sent: entries.reduce((sum, e) => sum + e.transferSize, 0),
+      decoded: entries.reduce((sum, e) => sum + e.decodedBodySize, 0),
+      files: entries.map((e) => ({ path: new URL(e.name).pathname, sent: e.transferSize, decoded: e.decodedBodySize, end: e.responseEnd })),
+    };
+  }, until === Infinity ? Number.MAX_VALUE : until);
+}
+
+// Repeat visits: a first visit fills the cache (and lets the browser keep the compiled
+// module), then the site is opened again from a blank page.
+export async function repeatVisits(browser, profile, url, count) {
+  const times = [];
+  for (let n = 0; n < count + 1; n++) {
+    const { context, page } = await newPage(browser, profile);
+    await interactive(page, url);
+    await page.waitForLoadState('networkidle');
+    await page.waitForTimeout(2000);
+    await page.goto('about:blank');
+    const shown = await interactive(page, url);
+    await context.close();
+    if (n > 0) times.push(shown);
+  }
+  return times;
+}
+
+// New problems by tapping the new-problem button: from the tap's input event to the
+// frame after it painted; `warmUp` taps first are left out. Also the split of each
+// tap's time in the page (window.velmora.profile) and the taps that changed nothing.
+export async function newProblems(browser, profile, url, exercise, taps, warmUp = 5) {
+  const { context, page } = await newPage(browser, profile);
+  await interactive(page, url);
+  await openExercise(page, profile, exercise);
+  const samples = [];
+  const split = {};
+  let unchanged = 0;
+  for (let n = 0; n < taps + warmUp; n++) {
+    await settle(page);
+    const [before, k] = await page.evaluate(() => {
+      window.velmora.profile = {};
+      return [document.querySelector('[data-name="enunciado"]').textContent + document.querySelector('[data-name="datos"]').textContent,
+        window.velmoraProbe.taps.length];
+    });
+    await tap(page, profile, entry('BotonNuevo'));
+    await page.waitForFunction((i) => window.velmoraProbe.taps[i] && window.velmoraProbe.taps[i].rendered, k, { polling: 10 });
+    const [time, after, taken] = await page.evaluate((i) => {
+      const t = window.velmoraProbe.taps[i];
+      const taken = window.velmora.profile;
+      window.velmora.profile = null;
+      return [t.rendered - t.input,
+        document.querySelector('[data-name="enunciado"]').textContent + document.querySelector('[data-name="datos"]').textContent, taken];
+    }, k);
+    if (n < warmUp) continue; // the JIT's first compilations, KaTeX's first layouts
+    if (after === before) unchanged++;
+    samples.push(time);
+    for (const [key, value] of Object.entries(taken || {})) split[key] = (split[key] || 0) + value / taps;
+  }
+  await context.close();
+  return { samples, split, unchanged };
+}
+
+// The JS heap (after a full collection) before and after `problems` new problems, and
+// every hundred problems; the page's element count at both ends.
+export async function heapOverProblems(browser, profile, url, exercise, problems) {
+  const { context, page, cdp } = await newPage(browser, profile);
+  await interactive(page, url);
+  await openExercise(page, profile, exercise);
+  await cdp.send('HeapProfiler.enable');
+  const heap = async () => {
+    await settle(page);
+    await cdp.send('HeapProfiler.collectGarbage');
+    return (await cdp.send('Runtime.getHeapUsage')).usedSize;
+  };
+  const elements = () => page.evaluate(() => document.getElementsByTagName('*').length);
+  const press = () => page.evaluate(() => {
+    document.querySelector('#stage [role="button"][data-name="BotonNuevo"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
+  });
+  for (let n = 0; n < 5; n++) await press();
+  const start = { heap: await heap(), elements: await elements() };
+  const steps = [];
+  for (let n = 1; n <= problems; n++) {
+    await press();
+    if (n % 100 === 0 || n === problems) steps.push(await heap());
+    else await settle(page);
+  }
+  const end = { heap: steps[steps.length - 1], elements: await elements() };
+  await context.close();
+  return { start, end, steps };
+}
+
+// With nothing happening on the exercise screen: the animation frames the page ran and
+// the main thread's busy time over `seconds`.
+export async function idleWork(browser, profile, url, exercise, seconds = 5) {
+  const { context, page, cdp } = await newPage(browser, profile);
+  await interactive(page, url);
+  await openExercise(page, profile, exercise);
+  await settle(page);
+  await page.waitForTimeout(1000);
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const [frames0, busy0] = [await page.evaluate(() => window.velmoraProbe.frames), await busy()];
+  await page.waitForTimeout(seconds * 1000);
+  const [frames1, busy1] = [await page.evaluate(() => window.velmoraProbe.frames), await busy()];
+  await context.close();
+  return { frames: frames1 - frames0, busyMs: (busy1 - busy0) * 1000, seconds };
+}
