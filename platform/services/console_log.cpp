@@ -8,6 +8,7 @@ namespace velmora::services {
 // One write per line, so lines from several writers never interleave mid-line. In the
 // browser stdout reaches console.log; stderr would show every diagnostic as an error.
 void ConsoleLog::Write(std::string_view line) {
+  if (!enabled_) return;
   std::string text(line);
   text += '\n';
 #ifdef __EMSCRIPTEN__

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
@@ -21,17 +22,21 @@ using velmora::web::WebApp;
 std::unique_ptr<WebApp> app;
 std::string changes;
 
-// A fault in one event must not take the page down with it: it is logged and the app
-// goes on with the next event.
+// A fault in one event must not take the page down with it: it is reported on the
+// console (whether or not the debug log is on) and the app goes on with the next event.
+void ReportFault(const char* what, const char* why) {
+  std::fprintf(stderr, "velmora-web: %s failed%s%s\n", what, why ? ": " : "", why ? why : "");
+}
+
 template <class Work>
 void Guarded(const char* what, Work&& work) {
   if (!app) return;
   try {
     work(*app);
   } catch (const std::exception& e) {
-    app->log.Write(std::string("velmora-web: ") + what + " failed: " + e.what());
+    ReportFault(what, e.what());
   } catch (...) {
-    app->log.Write(std::string("velmora-web: ") + what + " failed");
+    ReportFault(what, nullptr);
   }
 }
 
@@ -56,13 +61,14 @@ extern "C" {
 // the two halves of the random seed the page drew from crypto.getRandomValues.
 // `draws`: values the random source gives before the seeded ones, written as the
 // headless front end's --draws ("3,2500,150"), or empty (also when it does not read).
+// `debugLog`: nonzero when the debug log is to reach the console.
 EMSCRIPTEN_KEEPALIVE void velmora_start(const char* culture, const char* separator, std::uint32_t seedHigh,
-                                        std::uint32_t seedLow, const char* draws) {
+                                        std::uint32_t seedLow, const char* draws, int debugLog) {
   if (app) return;
   velmora::numbers::SetCurrentCulture(DeviceCulture(culture, separator));
   const std::uint64_t seed = (static_cast<std::uint64_t>(seedHigh) << 32) | seedLow;
   std::vector<double> script = velmora::services::ScriptThenRandom::ParseList(draws ? draws : "");
-  app = std::make_unique<WebApp>(culture ? culture : "", seed, std::move(script));
+  app = std::make_unique<WebApp>(culture ? culture : "", seed, debugLog != 0, std::move(script));
   Guarded("start", [](WebApp& a) {
     a.scene.LoadScreen("Menu");
     a.scene.EndEvent();

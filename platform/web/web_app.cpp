@@ -15,8 +15,9 @@ services::SystemLanguage LanguageOf(const std::string& language) {
 }
 }  // namespace
 
-WebApp::WebApp(const std::string& language, std::uint64_t seed, std::vector<double> script)
-    : seeded(seed),
+WebApp::WebApp(const std::string& language, std::uint64_t seed, bool debugLog, std::vector<double> script)
+    : log(debugLog),
+      seeded(seed),
       random(std::move(script), seeded,
              [this](const std::string& why) { log.Write("velmora-web: scripted " + why + ", drawn at random"); }),
       localization(tasks, scene::resources::LocaleTexts()),

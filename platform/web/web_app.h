@@ -20,9 +20,10 @@ namespace velmora::web {
 
 class WebApp {
  public:
-  // `language`: navigator.language ("es-ES", "en-GB", ...); `script`: draws given before
-  // the seeded ones (the page's test hook).
-  WebApp(const std::string& language, std::uint64_t seed, std::vector<double> script = {});
+  // `language`: navigator.language ("es-ES", "en-GB", ...); `debugLog`: whether the
+  // debug log goes to the browser's console; `script`: draws given before the seeded
+  // ones (the page's test hook).
+  WebApp(const std::string& language, std::uint64_t seed, bool debugLog, std::vector<double> script = {});
   WebApp(const WebApp&) = delete;
   WebApp& operator=(const WebApp&) = delete;
   ~WebApp();

@@ -22,6 +22,8 @@ window.velmora = status;
 
 const stage = document.getElementById('stage');
 const language = navigator.language || 'en-US';
+// The module's debug log reaches the console only when the address asks for it (?debug).
+const debugLog = new URLSearchParams(location.search).has('debug');
 const spanish = /^es\b/i.test(language);
 document.documentElement.lang = language;
 
@@ -189,7 +191,7 @@ async function main() {
     quit,
   });
   const api = {
-    start: module.cwrap('velmora_start', null, ['string', 'string', 'number', 'number', 'string']),
+    start: module.cwrap('velmora_start', null, ['string', 'string', 'number', 'number', 'string', 'number']),
     frame: module.cwrap('velmora_frame', null, ['number']),
     tap: module.cwrap('velmora_tap', null, ['number']),
     type: module.cwrap('velmora_type', null, ['number', 'string']),
@@ -221,7 +223,7 @@ async function main() {
 
   const seed = new Uint32Array(2);
   crypto.getRandomValues(seed);
-  api.start(language, decimalSeparator(language), seed[0], seed[1], scriptedDraws());
+  api.start(language, decimalSeparator(language), seed[0], seed[1], scriptedDraws(), debugLog ? 1 : 0);
   pump();
   status.state = 'running';
 

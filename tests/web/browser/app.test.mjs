@@ -82,3 +82,21 @@ for (const [label, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
     await context.close();
   });
 }
+
+test('the debug log reaches the console only when the address asks for it', async () => {
+  const logged = {};
+  for (const [label, address] of [['plain', server.url], ['debug', `${server.url}?debug`]]) {
+    const context = await browser.newContext({ viewport: PHONE, locale: 'en-US', deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    const lines = [];
+    page.on('console', (message) => lines.push(message.text()));
+    await page.goto(address);
+    await page.locator(`[role="button"]${byName('MRUA')}`).click();
+    await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000 });
+    logged[label] = lines;
+    await context.close();
+  }
+  // The organiser writes its start and each problem's derivation to the debug log.
+  assert.ok(logged.debug.includes('OrganizadorStart'), `with ?debug: ${logged.debug.slice(0, 5)}`);
+  assert.deepEqual(logged.plain, [], 'without ?debug the console stays empty');
+});

@@ -143,7 +143,8 @@ test('the chosen topic\'s tab stands out from the others', async () => {
 });
 
 test('rating with no store link configured opens nothing and says why in the log', async () => {
-  const { context, page } = await openApp(browser, server.url, { viewport: PHONE });
+  // The debug log reaches the console only when the address asks for it.
+  const { context, page } = await openApp(browser, `${server.url}?debug`, { viewport: PHONE });
   const logged = [];
   page.on('console', (message) => logged.push(message.text()));
   await page.evaluate(() => {
