@@ -83,6 +83,10 @@ EMSCRIPTEN_KEEPALIVE void velmora_frame(double seconds) {
   Guarded("frame", [seconds](WebApp& a) { a.scene.Frame(seconds); });
 }
 
+// Whether the app has work for the next frames: a sequence waiting (some seconds, or for
+// an operation) or a task posted. The page runs frames only while it has.
+EMSCRIPTEN_KEEPALIVE int velmora_busy() { return app && !app->scene.Idle() ? 1 : 0; }
+
 // A tap or a click (or Enter/Space) on the object's button.
 EMSCRIPTEN_KEEPALIVE void velmora_tap(int id) {
   Guarded("tap", [id](WebApp& a) {

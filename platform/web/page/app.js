@@ -1,6 +1,7 @@
 // Starts the module, drives it once per animation frame, and forwards taps, typing and
 // scrolling to it; the renderer draws what changed after each call.
 
+import { FrameLoop } from './frame-loop.js';
 import { adapt } from './tex-adapter.js';
 import { Renderer } from './renderer.js';
 
@@ -17,6 +18,8 @@ const status = {
   // module (the wasm entry point), changes (reading the feed), parse, render (DOM,
   // typesetting included), typeset (KaTeX) and the counts of typeset texts and records.
   profile: null,
+  // The module frames run so far (none while nothing happens).
+  frames: 0,
 };
 window.velmora = status;
 
@@ -197,6 +200,7 @@ async function main() {
     type: module.cwrap('velmora_type', null, ['number', 'string']),
     scroll: module.cwrap('velmora_scroll', null, ['number', 'number']),
     changes: module.cwrap('velmora_changes', 'string', []),
+    busy: module.cwrap('velmora_busy', 'number', []),
   };
   const pump = () => {
     const feed = timed('changes', api.changes);
@@ -204,17 +208,32 @@ async function main() {
     if (status.profile) add('records', (changes.objects || []).length);
     timed('render', () => renderer.apply(changes));
   };
+  const loop = new FrameLoop((seconds) => {
+    if (status.quit) return false;
+    try {
+      api.frame(seconds);
+      pump();
+      status.frames = loop.frames;
+      return api.busy() !== 0;
+    } catch (error) {
+      fail(error);
+      return false;
+    }
+  });
   renderer = new Renderer(stage, {
     tap(id) {
       timed('module', () => api.tap(id));
       pump();
+      loop.wake();
     },
     type(id, text) {
       timed('module', () => api.type(id, text));
       pump();
+      loop.wake();
     },
     scroll(id, y) {
       api.scroll(id, y);
+      loop.wake();
     },
   }, typeset);
   renderer.onBanners = showBanners;
@@ -226,21 +245,7 @@ async function main() {
   api.start(language, decimalSeparator(language), seed[0], seed[1], scriptedDraws(), debugLog ? 1 : 0);
   pump();
   status.state = 'running';
-
-  let last = performance.now();
-  const tick = (now) => {
-    if (status.quit) return;
-    try {
-      api.frame(Math.max(0, (now - last) / 1000));
-      last = now;
-      pump();
-    } catch (error) {
-      fail(error);
-      return;
-    }
-    requestAnimationFrame(tick);
-  };
-  requestAnimationFrame(tick);
+  loop.wake();
 }
 
 function fail(error) {

@@ -100,3 +100,30 @@ test('the debug log reaches the console only when the address asks for it', asyn
   assert.ok(logged.debug.includes('OrganizadorStart'), `with ?debug: ${logged.debug.slice(0, 5)}`);
   assert.deepEqual(logged.plain, [], 'without ?debug the console stays empty');
 });
+
+test('the page runs frames only while something happens', async () => {
+  const { context, page, problems } = await openPage(browser, server.url, { viewport: PHONE });
+  const frames = () => page.evaluate(() => window.velmora.frames);
+  const quiet = async () => {
+    // The start's own work (the language's loading, the review sequence) ends by itself.
+    await page.waitForFunction(() => new Promise((done) => {
+      const before = window.velmora.frames;
+      setTimeout(() => done(window.velmora.frames === before), 300);
+    }), null, { timeout: 10000, polling: 50 });
+  };
+  await page.locator(`[role="button"]${byName('MRUA')}`).click();
+  await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000 });
+  await quiet();
+  const idle = await frames();
+  await page.waitForTimeout(1000);
+  assert.equal(await frames(), idle, 'no frame in a second of nothing');
+  // A tap runs the frames its work needs, and then they stop again.
+  await page.locator(`[role="button"]${byName('BotonNuevo')}`).click();
+  await page.waitForFunction((n) => window.velmora.frames > n, idle);
+  await quiet();
+  const after = await frames();
+  await page.waitForTimeout(500);
+  assert.equal(await frames(), after);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
