@@ -2,8 +2,9 @@
 // scrolling to it; the renderer draws what changed after each call.
 
 import { FrameLoop } from './frame-loop.js';
-import { adapt } from './tex-adapter.js';
 import { Renderer } from './renderer.js';
+import { loadTex } from './tex-loader.js';
+import { TexScheduler } from './tex-scheduler.js';
 
 const DESIGN_WIDTH = 1080;
 const DESIGN_HEIGHT = 1920;
@@ -20,6 +21,8 @@ const status = {
   profile: null,
   // The module frames run so far (none while nothing happens).
   frames: 0,
+  // Texts of typesetting areas not typeset yet (off screen, or KaTeX still loading).
+  texPending: 0,
 };
 window.velmora = status;
 
@@ -64,6 +67,12 @@ function timed(what, fn) {
   }
 }
 
+// KaTeX and the adapter once loaded (tex-loader.js); a text typeset without them shows
+// as it is.
+let tex = null;
+// A derivation's usual shapes: aligned lines, fractions, roots, powers, units.
+const WARM_UP = String.raw`\begin{align}d &= \frac{v^{2}-v_0^{2}}{2\cdot a}\\t &= \sqrt{\frac{2\cdot 4,5 m}{9,8 m/s^{2}}} = 0,96 s\end{align}`;
+
 function typesetText(element, text) {
   element.classList.remove('tex-fallback');
   if (text === '') {
@@ -71,7 +80,8 @@ function typesetText(element, text) {
     return;
   }
   try {
-    window.katex.render(adapt(text), element, { displayMode: true, throwOnError: false, trust: false, strict: 'ignore' });
+    if (!tex) throw new Error('KaTeX did not load');
+    tex.katex.render(tex.adapt(text), element, { displayMode: true, throwOnError: false, trust: false, strict: 'ignore' });
     if (element.querySelector('.katex-error')) throw new Error('KaTeX reported an error');
   } catch (error) {
     element.textContent = text;
@@ -220,8 +230,22 @@ async function main() {
       return false;
     }
   });
+  const texts = new TexScheduler(typeset);
+  Object.defineProperty(status, 'texPending', { get: () => texts.pending });
+  let texLoading = null;
+  const startTex = () => {
+    texLoading ||= loadTex().then((loaded) => {
+      tex = loaded;
+      // KaTeX's first layout compiles most of its code: done now, off screen, when no
+      // text waits, the first exercise opens without it.
+      if (texts.pending === 0) typesetText(document.createElement('div'), WARM_UP);
+    }, (error) => {
+      console.warn(`Velmora: ${error.message}; texts show untypeset`);
+    }).then(() => texts.ready());
+  };
   renderer = new Renderer(stage, {
     tap(id) {
+      startTex();
       timed('module', () => api.tap(id));
       pump();
       loop.wake();
@@ -235,7 +259,7 @@ async function main() {
       api.scroll(id, y);
       loop.wake();
     },
-  }, typeset);
+  }, texts);
   renderer.onBanners = showBanners;
   renderer.onSheet = showSheet;
   fit();
@@ -246,6 +270,8 @@ async function main() {
   pump();
   status.state = 'running';
   loop.wake();
+  // Once the menu is painted, KaTeX comes while the student chooses.
+  requestAnimationFrame(() => setTimeout(startTex, 0));
 }
 
 function fail(error) {

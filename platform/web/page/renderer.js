@@ -19,11 +19,12 @@ const DESIGN_HEIGHT = 1920;
 const ANCHORS = ['top', 'bottom', 'stretch', 'sheet'];
 
 export class Renderer {
-  // handlers: {tap(id), type(id, text), scroll(id, y)}; typeset(element, tex text).
-  constructor(stage, handlers, typeset) {
+  // handlers: {tap(id), type(id, text), scroll(id, y)}; tex: the TexScheduler that
+  // typesets the typesetting areas' texts.
+  constructor(stage, handlers, tex) {
     this.stage = stage;
     this.handlers = handlers;
-    this.typeset = typeset;
+    this.tex = tex;
     this.nodes = new Map();
     // Fixed-size labels whose text changed (fitted after the batch), and those that were
     // hidden then (fitted once something is shown or hidden).
@@ -76,6 +77,7 @@ export class Renderer {
       if (rec.anchor === 'sheet') this.placeWithSiblings(node);
     }
     this.placeAll();
+    this.tex.flush();
     this.fitTexts();
     if (records.length > 0) {
       this.measureLines();
@@ -92,6 +94,7 @@ export class Renderer {
   remove(id) {
     const node = this.nodes.get(id);
     if (!node) return;
+    if (node.kind === 'tex') this.tex.forget(node.el);
     node.el.remove();
     this.nodes.delete(id);
     this.sheets.delete(node);
@@ -188,6 +191,7 @@ export class Renderer {
     if (node) {
       // Keep the children: move them to the new element.
       for (const child of Array.from(node.el.children)) if (child.classList.contains('o')) el.appendChild(child);
+      if (node.kind === 'tex') this.tex.forget(node.el);
       node.el.replaceWith(el);
       this.sheets.delete(node);
       this.titles.track(node.el, false, false);
@@ -277,7 +281,7 @@ export class Renderer {
     node.text = text;
     if (node.kind === 'label') node.content.textContent = text;
     else if (node.kind === 'rich') node.content.replaceChildren(buildRich(parseRich(text)));
-    else this.typeset(node.content, text);
+    else this.tex.show(node.el, node.content, text);
   }
 
   // A fixed-size label's text wraps; one that still does not fit its box shrinks until

@@ -2,7 +2,7 @@
 // read the menu's entries, open exercises, and check what the exercise screen shows.
 import assert from 'node:assert/strict';
 
-import { APP_SITE, byName, isBuilt, openPage, PHONE, waitRunning } from './harness.mjs';
+import { APP_SITE, byName, isBuilt, openPage, PHONE, texSettled, waitRunning } from './harness.mjs';
 
 export function requireBuiltApp() {
   if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
@@ -61,6 +61,7 @@ export async function openExercise(page, name, { emptyDerivation = false } = {})
   if (!(await button(page, name).isVisible())) await button(page, 'BotonDificultad').click();
   await button(page, name).click();
   await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000, state: emptyDerivation ? 'attached' : 'visible' });
+  await texSettled(page);
 }
 
 // What the exercise screen shows, read once.
@@ -134,6 +135,7 @@ export async function newProblem(page) {
     const text = (name) => document.querySelector(`[data-name="${name}"]`).innerText.trim();
     return text('enunciado') !== enunciado || text('pasopaso') !== pasopaso;
   }, [before.enunciado, before.pasopaso], { timeout: 5000 });
+  await texSettled(page);
   return exerciseTexts(page);
 }
 

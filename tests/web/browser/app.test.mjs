@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { exerciseNames } from '../exercise-list.mjs';
-import { APP_SITE, byName, DESKTOP, isBuilt, launch, openPage, PHONE, screenshotPath, serve } from './harness.mjs';
+import { APP_SITE, byName, DESKTOP, isBuilt, launch, openPage, PHONE, screenshotPath, serve, texSettled } from './harness.mjs';
 
 if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
 
@@ -34,6 +34,7 @@ async function firstEntry(page) {
 
 // Every typesetting area that shows text shows KaTeX output and no error.
 async function assertTypeset(page) {
+  await texSettled(page);
   const areas = await page.evaluate((names) => names.flatMap((name) =>
     [...document.querySelectorAll(`[data-name="${name}"]`)].map((el) => ({
       name,

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { byName, DESKTOP, FIXTURE_SITE, isBuilt, launch, openPage, PHONE, serve } from './harness.mjs';
+import { byName, DESKTOP, FIXTURE_SITE, isBuilt, launch, openPage, PHONE, serve, texSettled } from './harness.mjs';
 
 if (!isBuilt(FIXTURE_SITE)) {
   throw new Error(`${FIXTURE_SITE} is not built: run tools/web-build.sh first`);
@@ -82,6 +82,7 @@ describe('drawing', () => {
 
   test('typesetting areas render KaTeX without error', async () => {
     const { context, page, problems } = await fixture();
+    await texSettled(page);
     for (const name of ['formula', 'datos']) {
       const area = page.locator(byName(name));
       assert.equal(await area.locator('.katex').count(), 1, `${name} has no KaTeX output`);

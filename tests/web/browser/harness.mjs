@@ -119,6 +119,12 @@ export async function waitRunning(page) {
   if (state[0] !== 'running') throw new Error(`the module did not start: ${state[1]}`);
 }
 
+// Every typesetting area shows its latest text typeset: the page typesets an area that
+// is off screen when the browser is idle or the area comes into view.
+export async function texSettled(page) {
+  await page.waitForFunction(() => window.velmora.texPending === 0, null, { timeout: 10000 });
+}
+
 export function screenshotPath(name) {
   mkdirSync(SCREENSHOTS, { recursive: true });
   return join(SCREENSHOTS, name);

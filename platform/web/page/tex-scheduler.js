@@ -1,0 +1,126 @@
+// When each typesetting area's new text is typeset. Typesetting and laying out a long
+// derivation is most of what a new problem costs on a phone, and the derivation often
+// lies below the screen when the button is tapped. So an area on screen shows its new
+// text typeset in the very frame the change is drawn in, and an area off screen keeps
+// its previous output, marked aria-busy, until it comes into view or the browser is
+// idle, whichever comes first:
+// - an area the intersection observer last saw on screen is typeset within the call
+//   that changed its text;
+// - any other area is watched once by a resize observer, which reports it after the
+//   frame's layout and before its paint whenever it gets a size (a new area, or one
+//   under something just shown, or in a section of the page that stops being skipped):
+//   if it then lies on screen it is typeset there and then;
+// - the intersection observer typesets an area that scrolls into view, and the rest
+//   are typeset one per idle period.
+// Until KaTeX has arrived every text waits; `ready()` lets them through.
+
+export class TexScheduler {
+  // typeset(content, text): writes the text's typeset form into the element.
+  constructor(typeset) {
+    this.typeset = typeset;
+    this.isReady = false;
+    this.waiting = new Map(); // area element -> {content, text}
+    this.onScreen = new WeakMap(); // area element -> what the intersection observer last saw
+    this.idleRequested = false;
+    this.viewObserver = new IntersectionObserver((entries) => this.viewed(entries));
+    this.layoutObserver = new ResizeObserver((entries) => this.laidOut(entries));
+  }
+
+  get pending() {
+    return this.waiting.size;
+  }
+
+  // The area's text changed: it waits until the next flush().
+  show(area, content, text) {
+    this.viewObserver.observe(area); // once: observing again does nothing
+    this.waiting.set(area, { content, text });
+    area.setAttribute('aria-busy', 'true');
+  }
+
+  forget(area) {
+    this.waiting.delete(area);
+    this.onScreen.delete(area);
+    this.viewObserver.unobserve(area);
+    this.layoutObserver.unobserve(area);
+  }
+
+  // After a batch of changes.
+  flush() {
+    if (!this.isReady || this.waiting.size === 0) return;
+    for (const [area, job] of [...this.waiting]) {
+      if (this.onScreen.get(area) === true || job.text === '') this.run(area, job);
+      else this.layoutObserver.observe(area);
+    }
+    this.requestIdle();
+  }
+
+  ready() {
+    this.isReady = true;
+    this.flush();
+  }
+
+  run(area, job) {
+    this.waiting.delete(area);
+    this.layoutObserver.unobserve(area);
+    area.removeAttribute('aria-busy');
+    this.typeset(job.content, job.text);
+  }
+
+  viewed(entries) {
+    for (const entry of entries) {
+      if (!entry.target.isConnected) continue;
+      this.onScreen.set(entry.target, entry.isIntersecting);
+      const job = this.waiting.get(entry.target);
+      if (job && entry.isIntersecting && this.isReady) this.run(entry.target, job);
+    }
+  }
+
+  // Layout is up to date here: the places are read first, all of them, and only then
+  // is anything typeset (which changes them).
+  laidOut(entries) {
+    const shown = [];
+    for (const entry of entries) {
+      const area = entry.target;
+      this.layoutObserver.unobserve(area);
+      if (this.isReady && this.waiting.has(area) && liesOnScreen(area)) shown.push(area);
+    }
+    for (const area of shown) if (this.waiting.has(area)) this.run(area, this.waiting.get(area));
+  }
+
+  // One area per idle period: a derivation takes a KaTeX call of its own, and a tap
+  // that comes meanwhile waits at most for that one.
+  requestIdle() {
+    if (this.idleRequested || this.waiting.size === 0) return;
+    this.idleRequested = true;
+    const next = (deadline) => {
+      this.idleRequested = false;
+      if (!this.isReady) return;
+      if (deadline && !deadline.didTimeout && deadline.timeRemaining() < 4) {
+        this.requestIdle();
+        return;
+      }
+      const first = this.waiting.entries().next();
+      if (!first.done) {
+        const [area, job] = first.value;
+        if (area.isConnected) this.run(area, job);
+        else this.forget(area);
+      }
+      this.requestIdle();
+    };
+    if (typeof requestIdleCallback === 'function') requestIdleCallback(next, { timeout: 1000 });
+    else setTimeout(next, 50);
+  }
+}
+
+// Whether some of the element shows: inside the window and inside every scrolling view
+// around it.
+function liesOnScreen(el) {
+  let box = el.getBoundingClientRect();
+  if (box.width === 0 || box.height === 0) return false;
+  let [top, bottom, left, right] = [Math.max(0, box.top), Math.min(innerHeight, box.bottom), Math.max(0, box.left), Math.min(innerWidth, box.right)];
+  for (let view = el.parentElement && el.parentElement.closest('.k-scroll'); view; view = view.parentElement && view.parentElement.closest('.k-scroll')) {
+    box = view.getBoundingClientRect();
+    [top, bottom, left, right] = [Math.max(top, box.top), Math.min(bottom, box.bottom), Math.max(left, box.left), Math.min(right, box.right)];
+  }
+  return bottom > top && right > left;
+}
