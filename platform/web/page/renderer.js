@@ -31,6 +31,20 @@ export class Renderer {
     this.toFit = new Set();
     this.fitWhenShown = new Set();
     this.shownChanged = false;
+    // Labels in a part of the page that the browser skips while it is away from the
+    // screen (content-visibility): measuring one there would lay that part out just for
+    // it, so it is fitted once the browser lays it out, before that frame is painted.
+    this.fitWhenRendered = new Map(); // element -> node
+    this.fitOnLayout = new ResizeObserver((entries) => {
+      const nodes = [];
+      for (const { target } of entries) {
+        this.fitOnLayout.unobserve(target);
+        const node = this.fitWhenRendered.get(target);
+        this.fitWhenRendered.delete(target);
+        if (node && this.nodes.get(node.id) === node && node.fitted !== fitKey(node.rec)) nodes.push(node);
+      }
+      this.fit(nodes);
+    });
     // Called with the list of banners whenever it changes (app.js draws the slot).
     this.onBanners = () => {};
     // Sheets (anchored "sheet"), the one shown, and whether it is drawn beside the app's
@@ -95,6 +109,7 @@ export class Renderer {
     const node = this.nodes.get(id);
     if (!node) return;
     if (node.kind === 'tex') this.tex.forget(node.el);
+    this.forgetFit(node);
     node.el.remove();
     this.nodes.delete(id);
     this.sheets.delete(node);
@@ -173,7 +188,11 @@ export class Renderer {
       el.appendChild(content);
     }
     if (kind === 'scroll') {
-      el.addEventListener('scroll', () => this.handlers.scroll(rec.id, el.scrollTop), { passive: true });
+      el.addEventListener('scroll', () => {
+        const n = this.nodes.get(rec.id);
+        if (n) n.scrollTop = el.scrollTop;
+        this.handlers.scroll(rec.id, el.scrollTop);
+      }, { passive: true });
     }
     el.addEventListener('click', (event) => {
       const n = this.nodes.get(rec.id);
@@ -192,11 +211,14 @@ export class Renderer {
       // Keep the children: move them to the new element.
       for (const child of Array.from(node.el.children)) if (child.classList.contains('o')) el.appendChild(child);
       if (node.kind === 'tex') this.tex.forget(node.el);
+      this.forgetFit(node);
       node.el.replaceWith(el);
       this.sheets.delete(node);
       this.titles.track(node.el, false, false);
     }
-    node = { id: rec.id, kind, el, content, text: null, rec: null, button: null };
+    // scrollTop: a scroll view's offset as last set or scrolled (reading the element's
+    // would lay the page out in the middle of a batch).
+    node = { id: rec.id, kind, el, content, text: null, rec: null, button: null, scrollTop: 0 };
     this.nodes.set(rec.id, node);
   }
 
@@ -295,17 +317,50 @@ export class Renderer {
       this.shownChanged = false;
     }
     if (this.toFit.size === 0) return;
-    const nodes = [...this.toFit];
+    const nodes = [...this.toFit].filter((node) => this.nodes.get(node.id) === node);
     this.toFit.clear();
-    for (const node of nodes) {
-      if (this.nodes.get(node.id) !== node) continue;
+    const now = nodes.filter((node) => {
       if (!node.el.checkVisibility()) {
         this.fitWhenShown.add(node);
-        continue;
+        return false;
       }
-      fitText(node.el, node.content, 12 / this.scale);
+      if (!node.el.checkVisibility({ contentVisibilityAuto: true })) {
+        this.fitWhenRendered.set(node.el, node);
+        this.fitOnLayout.observe(node.el);
+        return false;
+      }
+      return true;
+    });
+    this.fit(now);
+  }
+
+  // All the labels at once, reads apart from writes: the page is laid out once a
+  // round, not once a label.
+  fit(nodes) {
+    for (const node of nodes) {
+      node.el.style.removeProperty('font-size');
       node.fitted = fitKey(node.rec);
     }
+    // The smallest size allowed: half the style's, and never below 12 CSS pixels.
+    const least = 12 / this.scale;
+    let fitting = nodes.filter((node) => spills(node)).map((node) => {
+      const base = parseFloat(getComputedStyle(node.el).fontSize);
+      return { node, size: base, smallest: Math.min(base, Math.max(base / 2, least)) };
+    }).filter((fit) => fit.size > fit.smallest);
+    for (let step = 0; step < 12 && fitting.length > 0; step++) {
+      // The text's area goes with the square of its size; 5% to 20% smaller a step.
+      const ratios = fitting.map(({ node }) => Math.sqrt(node.el.clientHeight / Math.max(1, node.content.offsetHeight)));
+      fitting.forEach((fit, k) => {
+        fit.size = Math.max(fit.smallest, fit.size * Math.min(0.95, Math.max(0.8, ratios[k])));
+        fit.node.el.style.fontSize = fit.size + 'px';
+      });
+      fitting = fitting.filter((fit) => fit.size > fit.smallest && spills(fit.node));
+    }
+  }
+
+  forgetFit(node) {
+    this.fitWhenShown.delete(node);
+    if (this.fitWhenRendered.delete(node.el)) this.fitOnLayout.unobserve(node.el);
   }
 
   // Attaches the children in the model's order (and the roots to the stage).
@@ -339,8 +394,9 @@ export class Renderer {
     // lines show.
     const node = this.nodes.get(rec.id);
     const view = node.scrollView !== undefined ? this.nodes.get(node.scrollView) : null;
-    if (view && Math.abs(view.el.scrollTop - rec.pos[1]) > 1) {
-      view.el.scrollTop = Math.max(0, rec.pos[1]);
+    if (view && Math.abs(view.scrollTop - rec.pos[1]) > 1) {
+      view.scrollTop = Math.max(0, rec.pos[1]);
+      view.el.scrollTop = view.scrollTop;
       if (view.lines) revealTop(view.el);
     }
   }
@@ -364,21 +420,7 @@ function revealTop(el) {
 // What a fitted size depends on.
 const fitKey = (rec) => `${rec.size[0]}x${rec.size[1]} ${rec.style} ${rec.text}`;
 
-// `least`: the smallest size allowed, in design pixels.
-function fitText(el, content, least) {
-  el.style.removeProperty('font-size');
-  const spills = () => content.offsetHeight > el.clientHeight + 1 || content.offsetWidth > el.clientWidth + 1;
-  if (!spills()) return;
-  const base = parseFloat(getComputedStyle(el).fontSize);
-  const smallest = Math.min(base, Math.max(base / 2, least));
-  let size = base;
-  for (let step = 0; step < 12 && spills() && size > smallest; step++) {
-    // The text's area goes with the square of its size; 5% to 20% smaller a step.
-    const ratio = Math.sqrt(el.clientHeight / Math.max(1, content.offsetHeight));
-    size = Math.max(smallest, size * Math.min(0.95, Math.max(0.8, ratio)));
-    el.style.fontSize = size + 'px';
-  }
-}
+const spills = ({ el, content }) => content.offsetHeight > el.clientHeight + 1 || content.offsetWidth > el.clientWidth + 1;
 
 // DOM nodes of a parsed rich text: text nodes and styling elements, never HTML.
 export function buildRich(tree) {
