@@ -64,24 +64,22 @@ export async function openExercise(page, name, { emptyDerivation = false } = {})
   await texSettled(page);
 }
 
-// What the exercise screen shows, read once.
+// What the exercise screen shows, read once (each part brought into view for reading).
 export function exerciseTexts(page) {
-  return page.evaluate(() => {
-    const text = (name) => {
+  return page.evaluate(async () => {
+    const saved = window.velmoraTest.scrolled();
+    const text = async (name) => {
       const el = document.querySelector(`[data-name="${name}"]`);
-      return el ? el.innerText.trim() : null;
+      if (!el) return null;
+      await window.velmoraTest.reveal(el);
+      return el.innerText.trim();
     };
-    return {
-      titulo1: text('titulo1'),
-      titulo2: text('titulo2'),
-      tituloexp: text('tituloexp'),
-      enunciado: text('enunciado'),
-      enunciado2: text('enunciado2'),
-      datos: text('datos'),
-      pasopaso: text('pasopaso'),
-      resultado: text('resultado'),
-      problemHeading: text('ProblemaTitulo'),
-    };
+    const texts = {};
+    for (const [key, name] of [['titulo1', 'titulo1'], ['titulo2', 'titulo2'], ['tituloexp', 'tituloexp'],
+      ['enunciado', 'enunciado'], ['enunciado2', 'enunciado2'], ['datos', 'datos'], ['pasopaso', 'pasopaso'],
+      ['resultado', 'resultado'], ['problemHeading', 'ProblemaTitulo']]) texts[key] = await text(name);
+    await window.velmoraTest.restore(saved);
+    return texts;
   });
 }
 
@@ -89,14 +87,24 @@ export function exerciseTexts(page) {
 // plain-text fallback, and the page recorded no typesetting failure. The derivation
 // shows something unless it is made of empty blocks.
 export async function assertTypeset(page, context = '', { emptyDerivation = false } = {}) {
-  const areas = await page.evaluate((list) => list.flatMap((name) =>
-    [...document.querySelectorAll(`[data-name="${name}"]`)].map((el) => ({
-      name,
-      text: el.innerText.trim() !== '',
-      katex: el.querySelectorAll('.katex').length,
-      errors: el.querySelectorAll('.katex-error').length,
-      fallback: el.querySelector('.tex-fallback') !== null,
-    }))), TEX_AREAS);
+  const areas = await page.evaluate(async (list) => {
+    const saved = window.velmoraTest.scrolled();
+    const found = [];
+    for (const name of list) {
+      for (const el of document.querySelectorAll(`[data-name="${name}"]`)) {
+        await window.velmoraTest.reveal(el);
+        found.push({
+          name,
+          text: el.innerText.trim() !== '',
+          katex: el.querySelectorAll('.katex').length,
+          errors: el.querySelectorAll('.katex-error').length,
+          fallback: el.querySelector('.tex-fallback') !== null,
+        });
+      }
+    }
+    await window.velmoraTest.restore(saved);
+    return found;
+  }, TEX_AREAS);
   const shown = areas.filter((a) => a.text);
   if (!emptyDerivation) assert.ok(shown.some((a) => a.name === 'pasopaso'), `${context}: the derivation shows nothing`);
   else assert.ok(areas.some((a) => a.name === 'pasopaso' && a.katex > 0), `${context}: the derivation is not typeset`);
@@ -108,22 +116,40 @@ export async function assertTypeset(page, context = '', { emptyDerivation = fals
 
 // The named objects are on screen (not hidden, some size) and hold text.
 export async function assertShown(page, list, context = '') {
-  const seen = await page.evaluate((wanted) => wanted.map((name) => {
-    const el = document.querySelector(`[data-name="${name}"]`);
-    if (!el) return { name, missing: true };
-    const box = el.getBoundingClientRect();
-    return { name, visible: el.checkVisibility() && box.width > 0 && box.height > 0, text: el.innerText.trim() !== '' };
-  }), list);
+  const seen = await page.evaluate(async (wanted) => {
+    const saved = window.velmoraTest.scrolled();
+    const found = [];
+    for (const name of wanted) {
+      const el = document.querySelector(`[data-name="${name}"]`);
+      if (!el) {
+        found.push({ name, missing: true });
+        continue;
+      }
+      await window.velmoraTest.reveal(el);
+      const box = el.getBoundingClientRect();
+      found.push({ name, visible: el.checkVisibility() && box.width > 0 && box.height > 0, text: el.innerText.trim() !== '' });
+    }
+    await window.velmoraTest.restore(saved);
+    return found;
+  }, list);
   for (const s of seen) assert.ok(s.visible && s.text, `${context}: ${JSON.stringify(s)}`);
 }
 
 // No text of a fixed-size label spills out of its box (a long title must shrink to fit).
 export async function assertTextsFit(page, context = '') {
-  const spilled = await page.evaluate(() => [...document.querySelectorAll('#stage .k-label, #stage .k-rich')]
-    .filter((el) => !el.classList.contains('auto-w') && !el.classList.contains('auto-h') && el.checkVisibility())
-    .map((el) => ({ name: el.dataset.name, text: el.textContent, box: [el.clientWidth, el.clientHeight],
-      content: [el.firstElementChild.offsetWidth, el.firstElementChild.offsetHeight] }))
-    .filter((t) => t.content[0] > t.box[0] + 1 || t.content[1] > t.box[1] + 1));
+  const spilled = await page.evaluate(async () => {
+    const saved = window.velmoraTest.scrolled();
+    const labels = [...document.querySelectorAll('#stage .k-label, #stage .k-rich')]
+      .filter((el) => !el.classList.contains('auto-w') && !el.classList.contains('auto-h') && el.checkVisibility());
+    const found = [];
+    for (const el of labels) {
+      await window.velmoraTest.reveal(el);
+      found.push({ name: el.dataset.name, text: el.textContent, box: [el.clientWidth, el.clientHeight],
+        content: [el.firstElementChild.offsetWidth, el.firstElementChild.offsetHeight] });
+    }
+    await window.velmoraTest.restore(saved);
+    return found.filter((t) => t.content[0] > t.box[0] + 1 || t.content[1] > t.box[1] + 1);
+  });
   assert.deepEqual(spilled, [], `${context}: texts larger than their boxes`);
 }
 
@@ -131,12 +157,13 @@ export async function assertTextsFit(page, context = '') {
 export async function newProblem(page) {
   const before = await exerciseTexts(page);
   await button(page, 'BotonNuevo').click();
-  await page.waitForFunction(([enunciado, pasopaso]) => {
-    const text = (name) => document.querySelector(`[data-name="${name}"]`).innerText.trim();
-    return text('enunciado') !== enunciado || text('pasopaso') !== pasopaso;
-  }, [before.enunciado, before.pasopaso], { timeout: 5000 });
-  await texSettled(page);
-  return exerciseTexts(page);
+  for (let waited = 0; ; waited += 50) {
+    await texSettled(page);
+    const after = await exerciseTexts(page);
+    if (after.enunciado !== before.enunciado || after.pasopaso !== before.pasopaso) return after;
+    if (waited > 5000) throw new Error('the new-problem button changed neither the statement nor the derivation');
+    await page.waitForTimeout(50);
+  }
 }
 
 // Which language a statement is written in, by its common short words.

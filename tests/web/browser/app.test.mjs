@@ -35,14 +35,24 @@ async function firstEntry(page) {
 // Every typesetting area that shows text shows KaTeX output and no error.
 async function assertTypeset(page) {
   await texSettled(page);
-  const areas = await page.evaluate((names) => names.flatMap((name) =>
-    [...document.querySelectorAll(`[data-name="${name}"]`)].map((el) => ({
-      name,
-      text: el.innerText.trim() !== '',
-      katex: el.querySelectorAll('.katex').length,
-      errors: el.querySelectorAll('.katex-error').length,
-      fallback: el.querySelector('.tex-fallback') !== null,
-    }))), TEX_AREAS);
+  const areas = await page.evaluate(async (names) => {
+    const saved = window.velmoraTest.scrolled();
+    const found = [];
+    for (const name of names) {
+      for (const el of document.querySelectorAll(`[data-name="${name}"]`)) {
+        await window.velmoraTest.reveal(el);
+        found.push({
+          name,
+          text: el.innerText.trim() !== '',
+          katex: el.querySelectorAll('.katex').length,
+          errors: el.querySelectorAll('.katex-error').length,
+          fallback: el.querySelector('.tex-fallback') !== null,
+        });
+      }
+    }
+    await window.velmoraTest.restore(saved);
+    return found;
+  }, TEX_AREAS);
   const shown = areas.filter((a) => a.text);
   assert.ok(shown.length > 0, 'no typesetting area shows anything');
   for (const area of shown) {

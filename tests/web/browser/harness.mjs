@@ -98,10 +98,32 @@ export function launch() {
   });
 }
 
+// In the page, for the tests: the browser neither lays out nor renders a part of the
+// page that is away from the screen (content-visibility), and such a part's innerText
+// is empty. `reveal(el)` scrolls an element in such a part into view and waits until
+// it is rendered; `restore(saved)` puts back the scroll positions `scrolled()` took.
+function testHooks() {
+  const frames = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+  window.velmoraTest = {
+    scrolled: () => [...document.querySelectorAll('#viewport, #stage, .k-scroll')].map((el) => [el, el.scrollTop]),
+    async reveal(el) {
+      for (let n = 0; n < 10 && !el.checkVisibility({ contentVisibilityAuto: true }) && el.checkVisibility(); n++) {
+        el.scrollIntoView({ block: 'nearest' });
+        await frames();
+      }
+    },
+    async restore(saved) {
+      for (const [el, top] of saved) el.scrollTop = top;
+      await frames();
+    },
+  };
+}
+
 // A page of `site` with the given viewport and locale; collects page errors and console
 // errors. Resolves once the module runs (or failed to).
 export async function openPage(browser, url, { viewport = PHONE, locale = 'es-ES' } = {}) {
   const context = await browser.newContext({ viewport, locale, deviceScaleFactor: 1 });
+  await context.addInitScript(testHooks);
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
