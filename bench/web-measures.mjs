@@ -57,7 +57,8 @@ async function tap(page, profile, selector) {
 export function settle(page) {
   return page.evaluate(async () => {
     const frame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
-    for (let n = 0; n < 400 && (window.velmora.texPending || 0) > 0; n++) await new Promise((done) => setTimeout(done, 10));
+    // Polled gently: a busy poll would leave the browser no idle time for that work.
+    for (let n = 0; n < 200 && (window.velmora.texPending || 0) > 0; n++) await new Promise((done) => setTimeout(done, 40));
     await frame();
     await frame();
   });

@@ -9,7 +9,7 @@
 // - any other area is watched once by a resize observer, which reports it after the
 //   frame's layout and before its paint whenever it gets a size (a new area, or one
 //   under something just shown, or in a section of the page that stops being skipped):
-//   if it then lies on screen it is typeset there and then;
+//   if it then lies on screen it is typeset there and then, from the top down;
 // - the intersection observer typesets an area that scrolls into view, and the rest
 //   are typeset one per idle period.
 // Until KaTeX has arrived every text waits; `ready()` lets them through.
@@ -75,16 +75,19 @@ export class TexScheduler {
     }
   }
 
-  // Layout is up to date here: the places are read first, all of them, and only then
-  // is anything typeset (which changes them).
+  // Layout is up to date here. The areas go from the top of the page down, each one
+  // typeset only if it lies on screen once those above it are typeset (an area that
+  // still shows nothing is shorter than it will be, and the ones below it seem
+  // higher up than they will be).
   laidOut(entries) {
-    const shown = [];
-    for (const entry of entries) {
-      const area = entry.target;
-      this.layoutObserver.unobserve(area);
-      if (this.isReady && this.waiting.has(area) && liesOnScreen(area)) shown.push(area);
+    const areas = entries.map((entry) => entry.target);
+    for (const area of areas) this.layoutObserver.unobserve(area);
+    if (!this.isReady) return;
+    areas.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
+    for (const area of areas) {
+      const job = this.waiting.get(area);
+      if (job && liesOnScreen(area)) this.run(area, job);
     }
-    for (const area of shown) if (this.waiting.has(area)) this.run(area, this.waiting.get(area));
   }
 
   // One area per idle period: a derivation takes a KaTeX call of its own, and a tap
