@@ -23,7 +23,8 @@ if [ ! -f node_modules/katex/dist/katex.min.js ]; then
   npm ci --no-audit --no-fund
 fi
 
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+# VELMORA_WEB_EXCEPTIONS=js builds the module with JavaScript-based exception catching.
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DVELMORA_WEB_EXCEPTIONS="${VELMORA_WEB_EXCEPTIONS:-wasm}" >/dev/null
 cmake --build build-web --parallel "$(nproc)" --target velmora-web velmora-web-fixture
 
 # The copies a server sends to browsers that accept them (platform/web/Caddyfile); a copy

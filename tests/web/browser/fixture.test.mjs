@@ -154,6 +154,22 @@ describe('input', () => {
     assert.equal(await page.locator(byName('otra')).count(), 0);
     await context.close();
   });
+  test('a fault in a tap is reported on the console and the app goes on', async () => {
+    const { context, page, problems } = await fixture();
+    const warnings = [];
+    page.on('console', (message) => {
+      if (message.type() === 'warning') warnings.push(message.text());
+    });
+    await page.locator(byName('BotonOtra')).click();
+    await page.locator(byName('BotonFallo')).click();
+    await page.waitForFunction(() => document.querySelector('[data-name="otra"]') !== null);
+    assert.deepEqual(warnings, ['velmora-web: tap failed: fallo de prueba']);
+    await page.locator(byName('BotonVolver')).click();
+    await page.waitForSelector(byName('titulo'));
+    assert.equal(await page.evaluate(() => window.velmora.state), 'running');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
   test('an object moved to another parent moves on the page', async () => {
     const { context, page } = await fixture();
     assert.equal(await page.locator(`${byName('cajaA')} > ${byName('movil')}`).count(), 1);
