@@ -180,7 +180,9 @@ export async function heapOverProblems(browser, profile, url, exercise, problems
     return (await cdp.send('Runtime.getHeapUsage')).usedSize;
   };
   const elements = () => page.evaluate(() => document.getElementsByTagName('*').length);
+  // The probe's own record of each tap is dropped, so that only the page's heap counts.
   const press = () => page.evaluate(() => {
+    window.velmoraProbe.taps.length = 0;
     document.querySelector('#stage [role="button"][data-name="BotonNuevo"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
   });
   for (let n = 0; n < 5; n++) await press();

@@ -119,11 +119,17 @@ function testHooks() {
   };
 }
 
-// A page of `site` with the given viewport and locale; collects page errors and console
-// errors. Resolves once the module runs (or failed to).
-export async function openPage(browser, url, { viewport = PHONE, locale = 'es-ES' } = {}) {
+// A browser context with the given viewport and locale, its pages with the test hooks.
+export async function newContext(browser, { viewport = PHONE, locale = 'es-ES' } = {}) {
   const context = await browser.newContext({ viewport, locale, deviceScaleFactor: 1 });
   await context.addInitScript(testHooks);
+  return context;
+}
+
+// A page of `site` with the given viewport and locale; collects page errors and console
+// errors. Resolves once the module runs (or failed to).
+export async function openPage(browser, url, options = {}) {
+  const context = await newContext(browser, options);
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
