@@ -47,6 +47,7 @@ export async function interactive(page, url) {
 
 // A tap as the profile's person makes it: a finger on the phone, the mouse on a desktop.
 async function tap(page, profile, selector) {
+  await page.locator(selector).first().scrollIntoViewIfNeeded();
   const box = await page.locator(selector).first().boundingBox();
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
   if (profile.touch) await page.touchscreen.tap(x, y);

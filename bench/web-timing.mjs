@@ -7,9 +7,11 @@
 //   node bench/web-timing.mjs [--profile phone|desktop|all] [--loads N] [--taps N]
 //                             [--problems N] [--exercises A,B,...]      (after tools/web-build.sh)
 import { APP_SITE, isBuilt, launch, serve } from '../tests/web/browser/harness.mjs';
+import { exerciseNames } from '../tests/web/exercise-list.mjs';
 import { coldLoads, heapOverProblems, idleWork, newProblems, PROFILES, repeatVisits } from './web-measures.mjs';
 
-const options = { profile: 'all', loads: 15, taps: 50, problems: 500, exercises: 'MRU,MRUA,CaidaLibre,MCU,TiroParabolico,MCUA,MCUAT' };
+// Every exercise the app declares (tests/web/exercise-list.mjs) unless --exercises names some.
+const options = { profile: 'all', loads: 15, taps: 50, problems: 500, exercises: '' };
 const usage = 'usage: node bench/web-timing.mjs [--profile phone|desktop|all] [--loads N] [--taps N] [--problems N] [--exercises A,B,...]';
 for (let k = 2; k < process.argv.length; k += 2) {
   const name = process.argv[k].replace(/^--/, '');
@@ -26,7 +28,7 @@ if (!isBuilt(APP_SITE)) {
   console.error(`${APP_SITE} is not built: run tools/web-build.sh first`);
   process.exit(2);
 }
-const exercises = options.exercises.split(',').map((s) => s.trim()).filter(Boolean);
+const exercises = options.exercises ? options.exercises.split(',').map((s) => s.trim()).filter(Boolean) : exerciseNames();
 
 const sorted = (values) => [...values].sort((a, b) => a - b);
 const median = (values) => {
