@@ -1,5 +1,6 @@
-// Starts the module, drives it once per animation frame, and forwards taps, typing and
-// scrolling to it; the renderer draws what changed after each call.
+// Starts the module, runs its frames while it has work (frame-loop.js), and forwards
+// taps, typing and scrolling to it; the renderer draws what changed after each call.
+// KaTeX arrives after the menu is drawn (tex-loader.js).
 
 import { FrameLoop } from './frame-loop.js';
 import { Renderer } from './renderer.js';
