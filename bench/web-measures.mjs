@@ -83,6 +83,13 @@ export async function openExercise(page, profile, name) {
   return page.evaluate((k) => window.velmoraProbe.shown - window.velmoraProbe.taps[k].input, taps);
 }
 
+// The menu's background loading is over: KaTeX has arrived and its two fonts are loaded.
+export async function texLoaded(page) {
+  await page.waitForFunction(() => window.velmora.texReady &&
+    document.fonts.check('16px KaTeX_Main') && document.fonts.check('italic 16px KaTeX_Math'), null, { timeout: 60000, polling: 50 });
+  await settle(page);
+}
+
 // Cold loads (each in a new context, cache disabled) to an interactive menu; then, the
 // menu's background loading over, the first exercise opened by a tap. `atOnce` taps
 // as soon as the menu is interactive instead.
@@ -91,9 +98,10 @@ export async function coldLoads(browser, profile, url, count, { atOnce = false, 
   for (let n = 0; n < count + 1; n++) {
     const { context, page } = await newPage(browser, profile, { cold: true });
     const shown = await interactive(page, url);
-    if (!atOnce) await page.waitForLoadState('networkidle');
+    if (!atOnce) await texLoaded(page);
     const atMenu = await resources(page, shown);
     const open = await openExercise(page, profile, exercise);
+    await texLoaded(page);
     await page.waitForLoadState('networkidle');
     const all = await resources(page, Infinity);
     await context.close();
@@ -123,6 +131,7 @@ export async function repeatVisits(browser, profile, url, count) {
   for (let n = 0; n < count + 1; n++) {
     const { context, page } = await newPage(browser, profile);
     await interactive(page, url);
+    await texLoaded(page);
     await page.waitForLoadState('networkidle');
     await page.waitForTimeout(2000);
     await page.goto('about:blank');

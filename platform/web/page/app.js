@@ -22,8 +22,10 @@ const status = {
   profile: null,
   // The module frames run so far (none while nothing happens).
   frames: 0,
-  // Texts of typesetting areas not typeset yet (off screen, or KaTeX still loading).
+  // Texts of typesetting areas not typeset yet (off screen, or KaTeX still loading),
+  // and whether KaTeX has arrived (or failed to).
   texPending: 0,
+  texReady: false,
 };
 window.velmora = status;
 
@@ -71,8 +73,18 @@ function timed(what, fn) {
 // KaTeX and the adapter once loaded (tex-loader.js); a text typeset without them shows
 // as it is.
 let tex = null;
-// A derivation's usual shapes: aligned lines, fractions, roots, powers, units.
-const WARM_UP = String.raw`\begin{align}d &= \frac{v^{2}-v_0^{2}}{2\cdot a}\\t &= \sqrt{\frac{2\cdot 4,5 m}{9,8 m/s^{2}}} = 0,96 s\end{align}`;
+// The usual shapes of data blocks and derivations: prose, aligned lines, subscripts,
+// fractions, roots, powers, units, decimal commas.
+const WARM_UP = String.raw`Datos:\\v₀ = 3,5 m/s\\\begin{align}d &= \frac{v^{2}-v_0^{2}}{2\cdot a}\\t &= \sqrt{\frac{2\cdot 4,5 m}{9,8 m/s^{2}}} = 0,96 s\end{align}`;
+
+function warmUp() {
+  const sample = document.createElement('div');
+  sample.setAttribute('aria-hidden', 'true');
+  sample.style.cssText = 'position: fixed; left: -10000px; top: 0; visibility: hidden';
+  document.body.appendChild(sample);
+  typesetText(sample, WARM_UP);
+  requestAnimationFrame(() => setTimeout(() => sample.remove(), 0));
+}
 
 function typesetText(element, text) {
   element.classList.remove('tex-fallback');
@@ -233,13 +245,15 @@ async function main() {
   });
   const texts = new TexScheduler(typeset);
   Object.defineProperty(status, 'texPending', { get: () => texts.pending });
+  Object.defineProperty(status, 'texReady', { get: () => texts.isReady });
   let texLoading = null;
   const startTex = () => {
     texLoading ||= loadTex().then((loaded) => {
       tex = loaded;
-      // KaTeX's first layout compiles most of its code: done now, off screen, when no
-      // text waits, the first exercise opens without it.
-      if (texts.pending === 0) typesetText(document.createElement('div'), WARM_UP);
+      // KaTeX's first layout compiles most of its code, and the page's first layout of
+      // its output matches its style sheet and decodes the fonts: done now, unseen, the
+      // first exercise opens without them (a text already waiting would pay as much).
+      warmUp();
     }, (error) => {
       console.warn(`Velmora: ${error.message}; texts show untypeset`);
     }).then(() => texts.ready());

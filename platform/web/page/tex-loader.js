@@ -8,6 +8,8 @@
 const SCRIPT = 'katex/katex.min.js';
 const STYLE = 'katex/katex.min.css';
 const FONTS = ['katex/fonts/KaTeX_Main-Regular.woff2', 'katex/fonts/KaTeX_Math-Italic.woff2'];
+// The same two fonts as the style sheet names them.
+const FACES = ['16px KaTeX_Main', 'italic 16px KaTeX_Math'];
 
 let loading = null;
 
@@ -31,6 +33,11 @@ export function loadTex() {
   // Before the page's own style sheet, which adjusts KaTeX's layout.
   const style = element('link', { rel: 'stylesheet', href: STYLE });
   head.insertBefore(style, head.querySelector('link[rel="stylesheet"]'));
+  // Fonts are fetched (preloaded below) but decoded only when a text uses them, or
+  // when asked for by name once the style sheet has declared them.
+  style.addEventListener('load', () => {
+    for (const face of FACES) document.fonts.load(face).catch(() => {});
+  }, { once: true });
   for (const font of FONTS) head.appendChild(element('link', { rel: 'preload', as: 'font', type: 'font/woff2', crossorigin: 'anonymous', href: font }));
   const script = element('script', { src: SCRIPT, async: '' });
   head.appendChild(script);
