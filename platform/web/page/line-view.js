@@ -29,6 +29,12 @@ export class LineView {
     view.addEventListener('scrollend', () => this.settle());
     this.observer = typeof ResizeObserver === 'function' ? new ResizeObserver(() => this.schedule(true)) : null;
     if (this.observer) this.observer.observe(view);
+    // A part of the page away from the screen is not laid out (content-visibility):
+    // measuring in it would lay it out just for that. The view measures when the part
+    // is laid out again.
+    document.addEventListener('contentvisibilityautostatechange', (event) => {
+      if (!event.skipped && this.remeasure && event.target.contains(this.view)) this.schedule(true);
+    }, { capture: true });
   }
 
   setContent(content) {
@@ -46,7 +52,7 @@ export class LineView {
     this.pending = true;
     requestAnimationFrame(() => {
       this.pending = false;
-      if (!this.content || !this.view.isConnected) return;
+      if (!this.content || !this.view.isConnected || !this.view.checkVisibility({ contentVisibilityAuto: true })) return;
       if (this.remeasure) this.measure();
       this.remeasure = false;
       this.clip();

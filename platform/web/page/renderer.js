@@ -59,6 +59,10 @@ export class Renderer {
     this.toPlace = new Set();
     // Labels that show the exercise's title in several places (title-areas.js).
     this.titles = new TitleAreas();
+    // Views of whole lines measure their lines again when a text in them changes (a
+    // typesetting area's when it is typeset, which may come later) and when fonts load.
+    tex.onTypeset = (area) => this.textChangedIn(area);
+    if (document.fonts) document.fonts.addEventListener('loadingdone', () => this.measureLines());
   }
 
   // What app.js decided about the window: the scale, and whether a shown sheet goes
@@ -93,10 +97,7 @@ export class Renderer {
     this.placeAll();
     this.tex.flush();
     this.fitTexts();
-    if (records.length > 0) {
-      this.measureLines();
-      this.titles.show();
-    }
+    if (records.length > 0) this.titles.show();
     const sheet = [...this.sheets].find((n) => n.rec.visible) || null;
     if (sheet !== this.shownSheet) {
       this.shownSheet = sheet;
@@ -304,6 +305,7 @@ export class Renderer {
     if (node.kind === 'label') node.content.textContent = text;
     else if (node.kind === 'rich') node.content.replaceChildren(buildRich(parseRich(text)));
     else this.tex.show(node.el, node.content, text);
+    if (node.kind !== 'tex') this.textChangedIn(node.el);
   }
 
   // A fixed-size label's text wraps; one that still does not fit its box shrinks until
@@ -401,10 +403,18 @@ export class Renderer {
     }
   }
 
-  // Lines move when any text changes (typesetting, fonts): views of whole lines measure
-  // again once laid out.
+  // Lines move when a text in the view changes or fonts load: the view measures again
+  // once laid out.
+  textChangedIn(el) {
+    for (const view of this.lineViews()) if (view.content && view.content.contains(el)) view.schedule(true);
+  }
+
   measureLines() {
-    for (const node of this.nodes.values()) if (node.lines) node.lines.schedule(true);
+    for (const view of this.lineViews()) view.schedule(true);
+  }
+
+  lineViews() {
+    return [...this.nodes.values()].filter((node) => node.lines).map((node) => node.lines);
   }
 }
 

@@ -18,6 +18,8 @@ export class TexScheduler {
   // typeset(content, text): writes the text's typeset form into the element.
   constructor(typeset) {
     this.typeset = typeset;
+    // Told of every area once its new text is typeset.
+    this.onTypeset = () => {};
     this.isReady = false;
     this.waiting = new Map(); // area element -> {content, text}
     this.onScreen = new WeakMap(); // area element -> what the intersection observer last saw
@@ -64,6 +66,7 @@ export class TexScheduler {
     this.layoutObserver.unobserve(area);
     area.removeAttribute('aria-busy');
     this.typeset(job.content, job.text);
+    this.onTypeset(area);
   }
 
   viewed(entries) {
