@@ -61,6 +61,24 @@ test('the menu is drawn before KaTeX, its style sheet, fonts or the adapter are 
   await context.close();
 });
 
+test('the page asks for its whole module graph at once: every statically imported script is preloaded', () => {
+  const page = readFileSync(join(APP_SITE, 'index.html'), 'utf8');
+  const preloaded = new Set([...page.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]));
+  const entry = page.match(/<script type="module" src="([^"]+)">/)[1];
+  const seen = new Set();
+  const walk = (file) => {
+    for (const [, imported] of readFileSync(join(APP_SITE, file), 'utf8').matchAll(/^import [^;]*? from '\.\/([^']+)';$/gm)) {
+      if (seen.has(imported)) continue;
+      seen.add(imported);
+      walk(imported);
+    }
+  };
+  walk(entry);
+  assert.ok(seen.size >= 4, `imports found: ${[...seen]}`);
+  for (const file of seen) assert.ok(preloaded.has(file), `${file} is imported but not preloaded`);
+  assert.match(page, /<link rel="preload" href="velmora\.[0-9a-f]{16}\.wasm" as="fetch" type="application\/wasm" crossorigin>/);
+});
+
 test('an exercise opened before KaTeX arrives typesets its texts once it does', async () => {
   let release;
   const held = new Promise((done) => { release = done; });
