@@ -10,4 +10,8 @@ namespace velmora::text {
 // bytes that are not valid UTF-8 become U+FFFD, so the output is always valid JSON.
 std::string JsonString(std::string_view s);
 
+// `value` as a JSON number, the shortest text that reads back as the float (printf's
+// "%.9g"); not finite as 0.
+std::string JsonNumber(float value);
+
 }  // namespace velmora::text

@@ -1,7 +1,5 @@
 #include "platform/web/change_feed.h"
 
-#include <cmath>
-#include <cstdio>
 #include <unordered_map>
 
 #include "platform/scene/elements.h"
@@ -15,12 +13,7 @@ namespace {
 using scene::ElementKind;
 using scene::Object;
 
-void Number(std::string& out, float value) {
-  if (!std::isfinite(value)) value = 0;
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-  out += buffer;
-}
+void Number(std::string& out, float value) { out += text::JsonNumber(value); }
 
 void Pair(std::string& out, float a, float b) {
   out += '[';
