@@ -152,22 +152,25 @@ export async function newProblems(browser, profile, url, exercise, taps, warmUp 
   const samples = [];
   const split = {};
   let unchanged = 0;
+  // What the screen says, every text of it.
+  const screenText = () => page.evaluate(() => document.getElementById('stage').textContent);
   for (let n = 0; n < taps + warmUp; n++) {
     await settle(page);
-    const [before, k] = await page.evaluate(() => {
+    const before = await screenText();
+    const k = await page.evaluate(() => {
       window.velmora.profile = {};
-      return [document.querySelector('[data-name="enunciado"]').textContent + document.querySelector('[data-name="datos"]').textContent,
-        window.velmoraProbe.taps.length];
+      return window.velmoraProbe.taps.length;
     });
     await tap(page, profile, entry('BotonNuevo'));
     await page.waitForFunction((i) => window.velmoraProbe.taps[i] && window.velmoraProbe.taps[i].rendered, k, { polling: 10 });
-    const [time, after, taken] = await page.evaluate((i) => {
+    const [time, taken] = await page.evaluate((i) => {
       const t = window.velmoraProbe.taps[i];
       const taken = window.velmora.profile;
       window.velmora.profile = null;
-      return [t.rendered - t.input,
-        document.querySelector('[data-name="enunciado"]').textContent + document.querySelector('[data-name="datos"]').textContent, taken];
+      return [t.rendered - t.input, taken];
     }, k);
+    await settle(page);
+    const after = await screenText();
     if (n < warmUp) continue; // the JIT's first compilations, KaTeX's first layouts
     if (after === before) unchanged++;
     samples.push(time);
