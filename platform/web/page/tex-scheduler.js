@@ -78,18 +78,21 @@ export class TexScheduler {
     }
   }
 
-  // Layout is up to date here. The areas go from the top of the page down, each one
-  // typeset only if it lies on screen once those above it are typeset (an area that
-  // still shows nothing is shorter than it will be, and the ones below it seem
-  // higher up than they will be).
+  // Layout is up to date here, but it shows the areas without their new texts: one
+  // that still shows nothing is shorter than it will be, and those below it seem
+  // higher up than they will be. The areas on screen go from the top of the page down,
+  // in groups of 1, 2, 4...; after each group the next area is looked at again, and
+  // once it lies below the screen so do all after it. A few layouts, not one per area.
   laidOut(entries) {
     const areas = entries.map((entry) => entry.target);
     for (const area of areas) this.layoutObserver.unobserve(area);
     if (!this.isReady) return;
     areas.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
-    for (const area of areas) {
-      const job = this.waiting.get(area);
-      if (job && liesOnScreen(area)) this.run(area, job);
+    const shown = areas.filter((area) => this.waiting.has(area) && liesOnScreen(area));
+    for (let next = 0, group = 1; next < shown.length; group *= 2) {
+      for (const area of shown.slice(next, next + group)) if (this.waiting.has(area)) this.run(area, this.waiting.get(area));
+      next += group;
+      if (next < shown.length && !liesOnScreen(shown[next])) break;
     }
   }
 
