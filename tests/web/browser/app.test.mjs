@@ -138,3 +138,18 @@ test('the page runs frames only while something happens', async () => {
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+test('typeset texts read out as math to assistive technology and widen nothing', async () => {
+  const { context, page, problems } = await openPage(browser, server.url, { viewport: PHONE });
+  await page.locator(`[role="button"]${byName('MRU')}`).click();
+  await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000 });
+  await texSettled(page);
+  // The data and the derivation as a screen reader has them: "e = 75 m t = 28 s v = ?".
+  for (const area of ['datos', 'pasopaso']) {
+    const spoken = await page.locator(byName(area)).first().ariaSnapshot();
+    assert.match(spoken, /^- math: [evt] = .*\d/, `${area}: ${spoken}`);
+  }
+  assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), PHONE.width);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
