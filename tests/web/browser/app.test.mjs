@@ -2,27 +2,19 @@
 // screen and typesets an exercise's texts with KaTeX. Screenshots of both go to
 // artifacts/screenshots/ at phone and desktop size.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { exerciseNames } from '../exercise-list.mjs';
-import { APP_SITE, byName, DESKTOP, isBuilt, launch, openPage, PHONE, screenshotPath, serve, texSettled } from './harness.mjs';
+import { assertTypeset } from './app-driver.mjs';
+import { APP_SITE, byName, DESKTOP, isBuilt, openPage, PHONE, screenshotPath, texSettled } from './harness.mjs';
+import { useSite } from './site-fixture.mjs';
 
 if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
 
 // Menu entries are named after the exercise classes; the first one shown is opened.
 const EXERCISES = exerciseNames();
-const TEX_AREAS = ['datos', 'pasopaso', 'resultado', 'unidades', 'enunciado2', 'formula'];
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(APP_SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = useSite(APP_SITE);
 
 async function firstEntry(page) {
   for (const name of EXERCISES) {
@@ -32,38 +24,9 @@ async function firstEntry(page) {
   return null;
 }
 
-// Every typesetting area that shows text shows KaTeX output and no error.
-async function assertTypeset(page) {
-  await texSettled(page);
-  const areas = await page.evaluate(async (names) => {
-    const saved = window.velmoraTest.scrolled();
-    const found = [];
-    for (const name of names) {
-      for (const el of document.querySelectorAll(`[data-name="${name}"]`)) {
-        await window.velmoraTest.reveal(el);
-        found.push({
-          name,
-          text: el.innerText.trim() !== '',
-          katex: el.querySelectorAll('.katex').length,
-          errors: el.querySelectorAll('.katex-error').length,
-          fallback: el.querySelector('.tex-fallback') !== null,
-        });
-      }
-    }
-    await window.velmoraTest.restore(saved);
-    return found;
-  }, TEX_AREAS);
-  const shown = areas.filter((a) => a.text);
-  assert.ok(shown.length > 0, 'no typesetting area shows anything');
-  for (const area of shown) {
-    assert.ok(area.katex > 0 && area.errors === 0 && !area.fallback, `${area.name}: ${JSON.stringify(area)}`);
-  }
-  assert.deepEqual(await page.evaluate(() => window.velmora.texFailures), []);
-}
-
 for (const [label, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
   test(`${label}: the app starts, draws its menu and typesets an exercise`, async (t) => {
-    const { context, page, problems } = await openPage(browser, server.url, { viewport });
+    const { context, page, problems } = await openPage(app.browser, app.server.url, { viewport });
     await page.waitForFunction(() => document.querySelectorAll('#stage [data-name]').length > 0);
     const drawn = await page.evaluate(() => [...document.querySelectorAll('#stage [data-name]')]
       .some((el) => el.getBoundingClientRect().width > 0 && el.checkVisibility()));
@@ -78,7 +41,8 @@ for (const [label, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
     }
     await entry.click();
     await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000 });
-    await assertTypeset(page);
+    await texSettled(page);
+    await assertTypeset(page, label);
     await page.screenshot({ path: screenshotPath(`exercise-${label}.png`) });
 
     // New problems replace the texts; each must typeset too.
@@ -86,7 +50,8 @@ for (const [label, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
     if ((await nuevo.count()) > 0) {
       for (let n = 0; n < 5; n++) {
         await nuevo.click();
-        await assertTypeset(page);
+        await texSettled(page);
+        await assertTypeset(page, label);
       }
     }
     assert.deepEqual(problems, []);
@@ -96,8 +61,8 @@ for (const [label, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
 
 test('the debug log reaches the console only when the address asks for it', async () => {
   const logged = {};
-  for (const [label, address] of [['plain', server.url], ['debug', `${server.url}?debug`]]) {
-    const context = await browser.newContext({ viewport: PHONE, locale: 'en-US', deviceScaleFactor: 1 });
+  for (const [label, address] of [['plain', app.server.url], ['debug', `${app.server.url}?debug`]]) {
+    const context = await app.browser.newContext({ viewport: PHONE, locale: 'en-US', deviceScaleFactor: 1 });
     const page = await context.newPage();
     const lines = [];
     page.on('console', (message) => lines.push(message.text()));
@@ -113,7 +78,7 @@ test('the debug log reaches the console only when the address asks for it', asyn
 });
 
 test('the page runs frames only while something happens', async () => {
-  const { context, page, problems } = await openPage(browser, server.url, { viewport: PHONE });
+  const { context, page, problems } = await openPage(app.browser, app.server.url, { viewport: PHONE });
   const frames = () => page.evaluate(() => window.velmora.frames);
   const quiet = async () => {
     // The start's own work (the language's loading, the review sequence) ends by itself.
@@ -140,7 +105,7 @@ test('the page runs frames only while something happens', async () => {
 });
 
 test('typeset texts read out as math to assistive technology and widen nothing', async () => {
-  const { context, page, problems } = await openPage(browser, server.url, { viewport: PHONE });
+  const { context, page, problems } = await openPage(app.browser, app.server.url, { viewport: PHONE });
   await page.locator(`[role="button"]${byName('MRU')}`).click();
   await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000 });
   await texSettled(page);

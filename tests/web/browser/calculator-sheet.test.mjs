@@ -3,29 +3,21 @@
 // menu lists, the statement's first line and the whole data block are in view and
 // nothing lies over them.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { exerciseNames } from '../exercise-list.mjs';
 
 import { button, exerciseTexts, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
 import { installGeometry, settle } from './geometry.mjs';
-import { APP_SITE, byName, DESKTOP, launch, PHONE, screenshotPath, serve } from './harness.mjs';
+import { APP_SITE, byName, DESKTOP, PHONE, screenshotPath } from './harness.mjs';
 import { isEmptyDerivation, tallestStatement } from './problems.mjs';
+import { useSite } from './site-fixture.mjs';
 
 requireBuiltApp();
 
 const exercises = exerciseNames();
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(APP_SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = useSite(APP_SITE);
 
 // What the student sees of the statement's first line and of the data block: each box,
 // the part of it in view, and whether the element found at points across it is its own.
@@ -67,7 +59,7 @@ for (const [size, viewport, language, locale] of [['phone', PHONE, 'es', 'es-ES'
   test(`${size}: with the calculator open the statement's first line and the data stay readable`, async () => {
     for (const name of exercises) {
       const problem = await tallestStatement(name, language);
-      const { context, page, problems } = await openApp(browser, `${server.url}?draws=${problem.draws}`, { viewport, locale });
+      const { context, page, problems } = await openApp(app.browser, `${app.server.url}?draws=${problem.draws}`, { viewport, locale });
       await openExercise(page, name, { emptyDerivation: isEmptyDerivation(problem.texts.pasopaso) });
       assert.equal((await exerciseTexts(page)).enunciado, (problem.texts.enunciado || '').trim(), `${name}: the chosen problem`);
       await installGeometry(page);

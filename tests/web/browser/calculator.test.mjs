@@ -1,25 +1,17 @@
 // The calculator panel in the built app: closed on the exercise screen, opened by its
 // button, keys tapped, the expression and its value shown, closed again.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { exerciseNames } from '../exercise-list.mjs';
-import { APP_SITE, byName, isBuilt, launch, openPage, PHONE, screenshotPath, serve } from './harness.mjs';
+import { APP_SITE, byName, isBuilt, openPage, PHONE, screenshotPath } from './harness.mjs';
+import { useSite } from './site-fixture.mjs';
 
 if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
 
 const EXERCISES = exerciseNames();
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(APP_SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = useSite(APP_SITE);
 
 const button = (page, name) => page.locator(`[role="button"]${byName(name)}`).first();
 const textOf = (page, name) => page.locator(byName(name)).first().innerText();
@@ -39,7 +31,7 @@ async function openExercise(page) {
 
 test('the calculator opens on the exercise screen, evaluates what its keys write and closes', async (t) => {
   // A comma culture: the calculator switches the numbers to the point when it starts.
-  const { context, page, problems } = await openPage(browser, server.url, { viewport: PHONE, locale: 'es-ES' });
+  const { context, page, problems } = await openPage(app.browser, app.server.url, { viewport: PHONE, locale: 'es-ES' });
   if (!(await openExercise(page))) {
     t.skip(`no menu entry among ${EXERCISES.join(', ')} is shown yet`);
     await context.close();

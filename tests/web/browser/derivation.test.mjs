@@ -4,29 +4,21 @@
 // of them whole somewhere; after scrolling it, its top button brings the first line
 // back into view.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { exerciseNames } from '../exercise-list.mjs';
 
 import { button, exerciseTexts, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
 import { installGeometry, settle } from './geometry.mjs';
-import { APP_SITE, byName, DESKTOP, launch, PHONE, screenshotPath, serve } from './harness.mjs';
+import { APP_SITE, byName, DESKTOP, PHONE, screenshotPath } from './harness.mjs';
 import { isEmptyDerivation, longestDerivation } from './problems.mjs';
+import { useSite } from './site-fixture.mjs';
 
 requireBuiltApp();
 
 const exercises = exerciseNames();
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(APP_SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = useSite(APP_SITE);
 
 // Each line of the derivation (a row of its typeset arrays): of each of its glyphs, how
 // many CSS pixels are seen and how many hidden, up and down only.
@@ -71,7 +63,7 @@ for (const [size, viewport, language, locale] of [['phone', PHONE, 'es', 'es-ES'
   test(`${size}: the longest derivation of each exercise is never shown with a line cut`, async () => {
     for (const name of exercises) {
       const problem = await longestDerivation(name, language);
-      const { context, page, problems } = await openApp(browser, `${server.url}?draws=${problem.draws}`, { viewport, locale });
+      const { context, page, problems } = await openApp(app.browser, `${app.server.url}?draws=${problem.draws}`, { viewport, locale });
       await openExercise(page, name, { emptyDerivation: isEmptyDerivation(problem.texts.pasopaso) });
       assert.equal((await exerciseTexts(page)).enunciado, (problem.texts.enunciado || '').trim(), `${name}: the chosen problem shows`);
       await installGeometry(page);

@@ -3,30 +3,22 @@
 // derivation scrolls back to its top, and the back button returns to the menu. Then
 // every exercise the app declares opens and typesets a few new problems.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
   assertShown, assertTextsFit, assertTypeset, button, exerciseTexts, menuShown, newProblem, openApp, openExercise,
   requireBuiltApp, textOf,
 } from './app-driver.mjs';
 import { exerciseNames, writesDataBlock } from '../exercise-list.mjs';
-import { APP_SITE, byName, DESKTOP, launch, PHONE, screenshotPath, serve } from './harness.mjs';
+import { APP_SITE, byName, DESKTOP, PHONE, screenshotPath } from './harness.mjs';
+import { useSite } from './site-fixture.mjs';
 
 requireBuiltApp();
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(APP_SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = useSite(APP_SITE);
 
 test('the accelerated-motion entry opens its exercise with every panel shown and typeset', async () => {
-  const { context, page, problems } = await openApp(browser, server.url, { viewport: PHONE });
+  const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport: PHONE });
   const label = await textOf(page, 'MRUATexto');
   await openExercise(page, 'MRUA');
   await assertShown(page, ['titulo1', 'enunciado', 'datos', 'pasopaso', 'resultado', 'unidades', 'titulo2', 'tituloexp',
@@ -63,7 +55,7 @@ test('the accelerated-motion entry opens its exercise with every panel shown and
 });
 
 test('the top button scrolls the derivation back to its beginning', async () => {
-  const { context, page, problems } = await openApp(browser, server.url, { viewport: PHONE });
+  const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport: PHONE });
   const view = page.locator(byName('PasoPasoVista'));
   const overflow = () => view.evaluate((el) => el.scrollHeight - el.clientHeight);
   // Projectile derivations are the longest; draw until one overflows its view.
@@ -97,7 +89,7 @@ const EMPTY_FRAME = { FuerzaGravitatoria: 'TiroParabolico' };
 for (const [locale, viewport] of [['en-US', PHONE], ['es-ES', DESKTOP]]) {
   for (const [name, titleOf] of Object.entries(EMPTY_FRAME)) {
     test(`${name} opens from the menu with its empty frame (${locale})`, async () => {
-      const { context, page, problems } = await openApp(browser, server.url, { viewport, locale });
+      const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport, locale });
       const title = await textOf(page, `${titleOf}Texto`);
       await openExercise(page, name, { emptyDerivation: true });
       const first = await exerciseTexts(page);
@@ -126,7 +118,7 @@ for (const [locale, viewport, size] of [['en-US', PHONE, 'phone'], ['es-ES', DES
   const language = locale.slice(0, 2);
   for (const name of exerciseNames().filter((n) => !(n in EMPTY_FRAME))) {
     test(`${name} opens from the menu and typesets its problems (${locale})`, async () => {
-      const { context, page, problems } = await openApp(browser, server.url, { viewport, locale });
+      const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport, locale });
       const label = await page.evaluate((entry) => document.querySelector(`[data-name="${entry}Texto"]`).textContent, name);
       await openExercise(page, name);
       const first = await exerciseTexts(page);

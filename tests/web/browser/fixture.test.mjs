@@ -1,27 +1,19 @@
 // The page against the fixture module (tests/web/fixture): every element kind, the
 // coordinate mapping, taps, typing, scrolling and the web services.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { byName, DESKTOP, FIXTURE_SITE, isBuilt, launch, openPage, PHONE, serve, texSettled } from './harness.mjs';
+import { byName, DESKTOP, FIXTURE_SITE, isBuilt, openPage, PHONE, texSettled } from './harness.mjs';
+import { useSite } from './site-fixture.mjs';
 
 if (!isBuilt(FIXTURE_SITE)) {
   throw new Error(`${FIXTURE_SITE} is not built: run tools/web-build.sh first`);
 }
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(FIXTURE_SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = useSite(FIXTURE_SITE);
 
 async function fixture(options) {
-  const opened = await openPage(browser, server.url, options);
+  const opened = await openPage(app.browser, app.server.url, options);
   await opened.page.waitForSelector(byName('titulo'));
   return opened;
 }

@@ -2,25 +2,17 @@
 // the language buttons switch the menu and the next exercise, and the choice survives a
 // reload (it is kept in localStorage).
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
   assertTextsFit, button, exerciseTexts, languageOf, menuShown, openApp, openExercise, reload, requireBuiltApp, textOf,
 } from './app-driver.mjs';
-import { APP_SITE, DESKTOP, launch, PHONE, screenshotPath, serve } from './harness.mjs';
+import { APP_SITE, DESKTOP, PHONE, screenshotPath } from './harness.mjs';
+import { useSite } from './site-fixture.mjs';
 
 requireBuiltApp();
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(APP_SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = useSite(APP_SITE);
 
 // What the menu and the accelerated-motion exercise say in each language.
 const TEXTS = {
@@ -49,7 +41,7 @@ async function assertExerciseIn(page, language) {
 
 for (const [locale, language] of [['es-ES', 'es'], ['es-MX', 'es'], ['en-US', 'en'], ['fr-FR', 'en']]) {
   test(`a first launch in a ${locale} browser starts in ${language === 'es' ? 'Spanish' : 'English'}`, async () => {
-    const { context, page, problems } = await openApp(browser, server.url, { viewport: PHONE, locale });
+    const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport: PHONE, locale });
     await assertMenuIn(page, language);
     await assertExerciseIn(page, language);
     assert.equal(await page.evaluate(() => localStorage.getItem('velmora.idioma')), language === 'es' ? '1' : '0');
@@ -59,7 +51,7 @@ for (const [locale, language] of [['es-ES', 'es'], ['es-MX', 'es'], ['en-US', 'e
 }
 
 test('the language buttons switch the menu and the next exercise, and a reload keeps the choice', async () => {
-  const { context, page, problems } = await openApp(browser, server.url, { viewport: DESKTOP, locale: 'en-US' });
+  const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport: DESKTOP, locale: 'en-US' });
   await assertMenuIn(page, 'en');
 
   await button(page, 'BotonEspanol').click();

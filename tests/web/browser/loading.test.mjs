@@ -4,29 +4,21 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { assertTypeset, button, exerciseTexts, menuShown, requireBuiltApp } from './app-driver.mjs';
-import { APP_SITE, byName, launch, newContext, PHONE, serve, texSettled } from './harness.mjs';
+import { APP_SITE, byName, newContext, PHONE, texSettled } from './harness.mjs';
+import { useSite } from './site-fixture.mjs';
 
 requireBuiltApp();
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(APP_SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = useSite(APP_SITE);
 
 const KATEX_SCRIPT = /\/katex\/katex\.min\.[0-9a-f]+\.js$/;
 const TEX_FILES = /\/katex\/|\/tex-adapter\.[0-9a-f]+\.js$/;
 
 async function page(options = {}) {
-  const context = await newContext(browser, { viewport: PHONE, locale: 'en-US' });
+  const context = await newContext(app.browser, { viewport: PHONE, locale: 'en-US' });
   if (options.katex) await context.route(KATEX_SCRIPT, options.katex);
   // When the menu's first entry appeared, on the page's clock.
   await context.addInitScript(() => {
@@ -39,7 +31,7 @@ async function page(options = {}) {
   const p = await context.newPage();
   const problems = [];
   p.on('pageerror', (error) => problems.push(error.message));
-  await p.goto(server.url);
+  await p.goto(app.server.url);
   await menuShown(p);
   return { context, page: p, problems };
 }

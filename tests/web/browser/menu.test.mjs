@@ -2,28 +2,20 @@
 // entries by their labels whatever the case, the topic buttons show one topic under
 // its title, and the difficulty button swaps the easy and hard grids.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { button, EASY, HARD, menuEntries, names, openApp, requireBuiltApp, textOf } from './app-driver.mjs';
-import { APP_SITE, byName, DESKTOP, launch, PHONE, screenshotPath, serve } from './harness.mjs';
+import { APP_SITE, byName, DESKTOP, PHONE, screenshotPath } from './harness.mjs';
+import { useSite } from './site-fixture.mjs';
 
 requireBuiltApp();
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(APP_SITE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = useSite(APP_SITE);
 
 const search = (page) => page.locator(`${byName('Buscador')} input`);
 
 test('the menu opens with the title, the controls and every entry, the easy grid shown', async () => {
-  const { context, page, problems } = await openApp(browser, server.url, { viewport: PHONE });
+  const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport: PHONE });
   assert.equal(await textOf(page, 'TituloMedio'), 'Velmora');
   for (const name of ['BotonSalir', 'BotonValorarApp', 'BotonIngles', 'BotonEspanol', 'BotonTodos', 'BotonCinematica',
     'BotonDinamica', 'BotonEnergia', 'BotonOtros', 'BotonDificultad']) {
@@ -53,7 +45,7 @@ test('the menu opens with the title, the controls and every entry, the easy grid
 });
 
 test('the search shows exactly the entries whose label holds the text, in any case; clearing it shows all', async () => {
-  const { context, page, problems } = await openApp(browser, server.url, { viewport: PHONE });
+  const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport: PHONE });
   const all = names(await menuEntries(page), 'active');
   const field = search(page);
   // Typed key by key, as a person does: every keystroke searches again.
@@ -90,7 +82,7 @@ test('the search shows exactly the entries whose label holds the text, in any ca
 });
 
 test('a topic button shows only its entries under its title; "All" shows every entry again', async () => {
-  const { context, page, problems } = await openApp(browser, server.url, { viewport: DESKTOP });
+  const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport: DESKTOP });
   const all = await menuEntries(page);
   for (const [name, topic, title] of [
     ['BotonCinematica', 'Cinematica', 'Kinematics problems'],
