@@ -41,7 +41,7 @@ step() {
 ctest_counts() {
   sed -n 's/.*tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\2 tests, \1 failed/p' "$1" | tail -n 1
 }
-# node --test's counts, from its TAP ("# pass 3") or spec ("ℹ pass 3") summary.
+# node --test's counts, from its TAP ("# pass 3") or default reporter's ("ℹ pass 3") summary.
 node_counts() {
   local tests pass fail
   tests=$(sed -n 's/^[#ℹ] tests \([0-9]*\)$/\1/p' "$1" | tail -n 1)
