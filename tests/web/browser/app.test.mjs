@@ -110,9 +110,12 @@ test('typeset texts read out as math to assistive technology and widen nothing',
   await page.waitForSelector(`${byName('pasopaso')} .katex`, { timeout: 10000 });
   await texSettled(page);
   // The data and the derivation as a screen reader has them: "e = 75 m t = 28 s v = ?".
-  for (const area of ['datos', 'pasopaso']) {
+  // The derivation may open with a unit change ("23 m ⋅ 100 cm 1 m = 2300 cm"), so only its
+  // being math with an equation in it is fixed.
+  const expected = { datos: /^- math: [evt] = .*\d/, pasopaso: /^- math: .*\d.* = .*\d/ };
+  for (const [area, shape] of Object.entries(expected)) {
     const spoken = await page.locator(byName(area)).first().ariaSnapshot();
-    assert.match(spoken, /^- math: [evt] = .*\d/, `${area}: ${spoken}`);
+    assert.match(spoken, shape, `${area}: ${spoken}`);
   }
   assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), PHONE.width);
   assert.deepEqual(problems, []);
