@@ -125,7 +125,8 @@ function resources(page, until) {
 }
 
 // Repeat visits: a first visit fills the cache (and lets the browser keep the compiled
-// module), then the site is opened again from a blank page.
+// module) and installs the service worker, then the site is opened again from a blank
+// page.
 export async function repeatVisits(browser, profile, url, count) {
   const times = [];
   for (let n = 0; n < count + 1; n++) {
@@ -134,6 +135,7 @@ export async function repeatVisits(browser, profile, url, count) {
     await texLoaded(page);
     await page.waitForLoadState('networkidle');
     await page.waitForTimeout(2000);
+    await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
     await page.goto('about:blank');
     const shown = await interactive(page, url);
     await context.close();

@@ -1,7 +1,8 @@
-// Gives every file of a built site but index.html a name that holds its content's hash
-// (style.css -> style.3f9a0c1d2e4b5a67.css) and rewrites the references to it in the
-// site's other files. A browser may then keep those files for a year: a new build that
-// changes a file changes its name, and index.html (kept fresh) names the new files.
+// Gives every file of a built site but index.html and service-worker.js a name that
+// holds its content's hash (style.css -> style.3f9a0c1d2e4b5a67.css) and rewrites the
+// references to it in the site's other files. A browser may then keep those files for a
+// year: a new build that changes a file changes its name, and index.html (kept fresh)
+// names the new files.
 //
 //   node tools/content-names.mjs SITE_DIR
 //
@@ -14,7 +15,8 @@ import { join, posix, relative, sep } from 'node:path';
 
 export const HASH_LENGTH = 16;
 const TEXT = /\.(html|js|mjs|css)$/;
-const KEEP = new Set(['index.html']);
+// The page, and the service worker, whose name a browser keeps from visit to visit.
+const KEEP = new Set(['index.html', 'service-worker.js']);
 
 function filesOf(dir, base = dir) {
   return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {

@@ -256,7 +256,10 @@ async function main() {
       warmUp();
     }, (error) => {
       console.warn(`Velmora: ${error.message}; texts show untypeset`);
-    }).then(() => texts.ready());
+    }).then(() => {
+      texts.ready();
+      keepOnDevice();
+    });
   };
   renderer = new Renderer(stage, {
     tap(id) {
@@ -287,6 +290,17 @@ async function main() {
   loop.wake();
   // Once the menu is painted, KaTeX comes while the student chooses.
   requestAnimationFrame(() => setTimeout(startTex, 0));
+}
+
+// Once the first visit's work is done, the service worker keeps the app for the next
+// visits (service-worker.js); a browser without one loads from the network each time.
+function keepOnDevice() {
+  if (!('serviceWorker' in navigator)) return;
+  const register = () => navigator.serviceWorker.register('service-worker.js').catch((error) => {
+    console.warn(`Velmora: the app is not kept for the next visit (${error.message})`);
+  });
+  if (typeof requestIdleCallback === 'function') requestIdleCallback(register, { timeout: 5000 });
+  else setTimeout(register, 1000);
 }
 
 function fail(error) {

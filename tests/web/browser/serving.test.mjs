@@ -1,6 +1,7 @@
 // The built site as the deployment's server sends it (platform/web/Caddyfile): every
-// file but index.html named by its content, kept for a year, index.html checked on each
-// visit, the brotli or gzip copy to the browsers that accept it, and the content policy.
+// file but index.html and the service worker named by its content, kept for a year,
+// those two checked on each visit, the brotli or gzip copy to the browsers that accept
+// it, and the content policy.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -16,6 +17,8 @@ if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web
 const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; " +
   "img-src 'self' data:; font-src 'self'; frame-ancestors 'none'";
 const NAMED = /\.([0-9a-f]{16})\.[a-z0-9]+$/;
+// The files a browser asks for by the same name on every visit.
+const FIXED_NAMES = ['index.html', 'service-worker.js'];
 
 let server;
 before(async () => {
@@ -55,8 +58,16 @@ test('the page comes with the content policy and is checked again on every visit
   }
 });
 
+test('the service worker keeps its name and is checked on every visit, so that a new one is found', async () => {
+  const worker = await get('/service-worker.js');
+  assert.equal(worker.status, 200);
+  assert.match(worker.headers['content-type'], /javascript/);
+  assert.equal(worker.headers['cache-control'], 'no-cache');
+  assert.equal(worker.headers['content-security-policy'], POLICY);
+});
+
 test('every other file is named by its content and kept for a year', async () => {
-  const files = originals().filter((f) => f !== 'index.html');
+  const files = originals().filter((f) => !FIXED_NAMES.includes(f));
   assert.ok(files.length > 20, `files: ${files}`);
   for (const file of files) {
     const [, hash] = file.match(NAMED) || [];
