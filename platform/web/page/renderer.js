@@ -351,7 +351,7 @@ export class Renderer {
     }).filter((fit) => fit.size > fit.smallest);
     for (let step = 0; step < 12 && fitting.length > 0; step++) {
       // The text's area goes with the square of its size; 5% to 20% smaller a step.
-      const ratios = fitting.map(({ node }) => Math.sqrt(node.el.clientHeight / Math.max(1, node.content.offsetHeight)));
+      const ratios = fitting.map(({ node }) => Math.sqrt(innerSize(node.el)[1] / Math.max(1, node.content.offsetHeight)));
       fitting.forEach((fit, k) => {
         fit.size = Math.max(fit.smallest, fit.size * Math.min(0.95, Math.max(0.8, ratios[k])));
         fit.node.el.style.fontSize = fit.size + 'px';
@@ -430,7 +430,18 @@ function revealTop(el) {
 // What a fitted size depends on.
 const fitKey = (rec) => `${rec.size[0]}x${rec.size[1]} ${rec.style} ${rec.text}`;
 
-const spills = ({ el, content }) => content.offsetHeight > el.clientHeight + 1 || content.offsetWidth > el.clientWidth + 1;
+// Whether the text overflows its label's box inside the padding, which keeps a caption
+// clear of its button's edges.
+const spills = ({ el, content }) => {
+  const [width, height] = innerSize(el);
+  return content.offsetHeight > height + 1 || content.offsetWidth > width + 1;
+};
+
+function innerSize(el) {
+  const style = getComputedStyle(el);
+  return [el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+    el.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)];
+}
 
 // DOM nodes of a parsed rich text: text nodes and styling elements, never HTML.
 export function buildRich(tree) {

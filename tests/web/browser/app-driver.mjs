@@ -135,7 +135,8 @@ export async function assertShown(page, list, context = '') {
   for (const s of seen) assert.ok(s.visible && s.text, `${context}: ${JSON.stringify(s)}`);
 }
 
-// No text of a fixed-size label spills out of its box (a long title must shrink to fit).
+// No text of a fixed-size label spills out of its box inside the padding (a long title
+// must shrink to fit; a caption keeps clear of its button's edges).
 export async function assertTextsFit(page, context = '') {
   const spilled = await page.evaluate(async () => {
     const saved = window.velmoraTest.scrolled();
@@ -144,7 +145,10 @@ export async function assertTextsFit(page, context = '') {
     const found = [];
     for (const el of labels) {
       await window.velmoraTest.reveal(el);
-      found.push({ name: el.dataset.name, text: el.textContent, box: [el.clientWidth, el.clientHeight],
+      const style = getComputedStyle(el);
+      const box = [el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+        el.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)];
+      found.push({ name: el.dataset.name, text: el.textContent, box,
         content: [el.firstElementChild.offsetWidth, el.firstElementChild.offsetHeight] });
     }
     await window.velmoraTest.restore(saved);
