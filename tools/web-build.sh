@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser app: the WebAssembly module with Debian's Emscripten into build-web/,
-# then the static site in dist/ (page, module, KaTeX and its fonts), every file but
-# index.html named by its content's hash, with a brotli and a gzip copy beside each file
-# that they make smaller. Also assembles the browser tests' fixture site in
+# then the static site in dist/ (the page, its scripts packed and minified by
+# tools/pack-page.mjs, the module, KaTeX and its fonts), every file but index.html and
+# the service worker named by its content's hash, with a brotli and a gzip copy beside
+# each file that they make smaller. Also assembles the browser tests' fixture site in
 # build-web/fixture-site/. Installs nothing but the npm packages of package-lock.json,
 # and those only when node_modules/ is missing.
 #
@@ -19,7 +20,7 @@ for tool in emcmake em++ cmake node npm brotli gzip; do
   command -v "$tool" >/dev/null || { echo "web-build: $tool is missing (Debian packages: emscripten cmake nodejs npm brotli gzip)" >&2; exit 1; }
 done
 
-if [ ! -f node_modules/katex/dist/katex.min.js ]; then
+if [ ! -f node_modules/katex/dist/katex.min.js ] || [ ! -f node_modules/esbuild/package.json ]; then
   npm ci --no-audit --no-fund
 fi
 
@@ -45,7 +46,8 @@ assemble() {
   local site="$1" module="$2"
   rm -rf "$site"
   mkdir -p "$site/katex/fonts"
-  cp platform/web/page/index.html platform/web/page/style.css platform/web/page/*.js "$site/"
+  cp platform/web/page/index.html "$site/"
+  node tools/pack-page.mjs platform/web/page "$site"
   cp "$module/velmora.js" "$module/velmora.wasm" "$site/"
   cp node_modules/katex/dist/katex.min.js node_modules/katex/dist/katex.min.css "$site/katex/"
   # Every browser that runs WebAssembly reads woff2, the first format the stylesheet offers.

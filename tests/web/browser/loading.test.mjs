@@ -53,21 +53,25 @@ test('the menu is drawn before KaTeX, its style sheet, fonts or the adapter are 
   await context.close();
 });
 
-test('the page asks for its whole module graph at once: every statically imported script is preloaded', () => {
+test('the page asks for everything on the menu\'s path at once: no script it loads waits on an import', () => {
   const page = readFileSync(join(APP_SITE, 'index.html'), 'utf8');
   const preloaded = new Set([...page.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]));
   const entry = page.match(/<script type="module" src="([^"]+)">/)[1];
+  // The page's modules are packed into the entry script; one still imported statically
+  // would be found only once the entry arrived, unless preloaded.
   const seen = new Set();
   const walk = (file) => {
-    for (const [, imported] of readFileSync(join(APP_SITE, file), 'utf8').matchAll(/^import [^;]*? from '\.\/([^']+)';$/gm)) {
+    const code = readFileSync(join(APP_SITE, file), 'utf8');
+    for (const [, imported] of code.matchAll(/(?:^|[;\s}])import\s*(?:[\w$*{}\s,]+?\s*from\s*)?["']\.\/([^"']+)["']/g)) {
       if (seen.has(imported)) continue;
       seen.add(imported);
       walk(imported);
     }
   };
   walk(entry);
-  assert.ok(seen.size >= 4, `imports found: ${[...seen]}`);
   for (const file of seen) assert.ok(preloaded.has(file), `${file} is imported but not preloaded`);
+  // The TeX adapter is imported later, when KaTeX loads, not on the menu's path.
+  assert.match(readFileSync(join(APP_SITE, entry), 'utf8'), /import\("\.\/tex-adapter\.[0-9a-f]{16}\.js"\)/);
   assert.match(page, /<link rel="preload" href="velmora\.[0-9a-f]{16}\.wasm" as="fetch" type="application\/wasm" crossorigin>/);
 });
 
