@@ -10,6 +10,10 @@ import { join } from 'node:path';
 import { buildSync, transformSync } from 'esbuild';
 
 const LATER = './tex-adapter.js';
+// V8 compiles a script with this first line whole, on a background thread as it
+// arrives, instead of each function on the main thread at its first call: the menu's
+// start calls most of the page's script.
+export const COMPILE_ON_LOAD = '//# allFunctionsCalledOnLoad';
 const ALONE = ['tex-adapter.js', 'service-worker.js', 'style.css'];
 
 export function packPage(pageDir, site) {
@@ -20,6 +24,7 @@ export function packPage(pageDir, site) {
     format: 'esm',
     minify: true,
     legalComments: 'none',
+    banner: { js: COMPILE_ON_LOAD },
     external: [LATER],
     logLevel: 'error',
   });

@@ -72,6 +72,11 @@ test('the page asks for everything on the menu\'s path at once: no script it loa
   for (const file of seen) assert.ok(preloaded.has(file), `${file} is imported but not preloaded`);
   // The TeX adapter is imported later, when KaTeX loads, not on the menu's path.
   assert.match(readFileSync(join(APP_SITE, entry), 'utf8'), /import\("\.\/tex-adapter\.[0-9a-f]{16}\.js"\)/);
+  // The page's script and the module's loader are compiled as they arrive, not at start.
+  const loader = page.match(/<script src="([^"]+)" defer>/)[1];
+  for (const script of [entry, loader]) {
+    assert.match(readFileSync(join(APP_SITE, script), 'utf8'), /^\/\/# allFunctionsCalledOnLoad\n/, script);
+  }
   assert.match(page, /<link rel="preload" href="velmora\.[0-9a-f]{16}\.wasm" as="fetch" type="application\/wasm" crossorigin>/);
 });
 
