@@ -47,10 +47,8 @@ assemble() {
   rm -rf "$site"
   mkdir -p "$site/katex/fonts"
   cp platform/web/page/index.html "$site/"
-  node tools/pack-page.mjs platform/web/page "$site"
+  node tools/pack-page.mjs platform/web/page "$site" "$module/velmora.js"
   cp "$module/velmora.wasm" "$site/"
-  # The module's loader runs whole at start too: compiled as it arrives (pack-page.mjs).
-  { echo '//# allFunctionsCalledOnLoad'; cat "$module/velmora.js"; } > "$site/velmora.js"
   cp node_modules/katex/dist/katex.min.js node_modules/katex/dist/katex.min.css "$site/katex/"
   # Every browser that runs WebAssembly reads woff2, the first format the stylesheet offers.
   cp node_modules/katex/dist/fonts/*.woff2 "$site/katex/fonts/"
