@@ -9,24 +9,18 @@ export class FrameLoop {
     this.step = step;
     this.requested = false;
     this.last = 0;
-    this.stopped = false;
     this.frames = 0;
   }
 
   // Something happened: frames run from the next one on, their time counted from now.
   wake() {
-    if (this.requested || this.stopped) return;
+    if (this.requested) return;
     this.requested = true;
     this.last = performance.now();
     requestAnimationFrame((now) => this.tick(now));
   }
 
-  stop() {
-    this.stopped = true;
-  }
-
   tick(now) {
-    if (this.stopped) return;
     const seconds = Math.max(0, (now - this.last) / 1000);
     this.last = now;
     this.frames++;
