@@ -40,15 +40,18 @@ void Guarded(const char* what, Work&& work) {
   }
 }
 
-velmora::numbers::Culture DeviceCulture(const char* name, const char* separator) {
-  std::string culture = name && *name ? name : "en-US";
-  velmora::numbers::Culture device = velmora::numbers::CultureByName(culture);
-  // The browser's own separator for that language wins over the table's, when it is
-  // one plausible character (never a digit, a sign or a blank).
+// The browser's own separator for the language wins over the table's, when it is one
+// plausible character (never a digit, a sign or a blank).
+velmora::numbers::Culture WithSeparator(velmora::numbers::Culture culture, const char* separator) {
   const std::string sep = separator ? separator : "";
   if (!sep.empty() && sep.size() <= 4 && sep.find_first_of("0123456789+- \t") == std::string::npos)
-    device.decimalSeparator = sep;
-  return device;
+    culture.decimalSeparator = sep;
+  return culture;
+}
+
+velmora::numbers::Culture DeviceCulture(const char* name, const char* separator) {
+  const std::string culture = name && *name ? name : "en-US";
+  return WithSeparator(velmora::numbers::CultureByName(culture), separator);
 }
 
 velmora::scene::Object* Find(int id) { return app ? app->scene.FindById(id) : nullptr; }
@@ -73,6 +76,14 @@ EMSCRIPTEN_KEEPALIVE void velmora_start(const char* culture, const char* separat
     a.scene.LoadScreen("Menu");
     a.scene.EndEvent();
   });
+}
+
+// The browser's separator, when it comes after the start: the page asks the browser for it
+// once the menu is shown (its number data loads slowly on a phone) and sends it before the
+// first tap; until then the table's separator for the language stands.
+EMSCRIPTEN_KEEPALIVE void velmora_separator(const char* separator) {
+  if (!app) return;
+  velmora::numbers::SetCurrentCulture(WithSeparator(velmora::numbers::CurrentCulture(), separator));
 }
 
 // One animation frame; `seconds` since the last one.

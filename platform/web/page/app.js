@@ -36,7 +36,9 @@ const debugLog = new URLSearchParams(location.search).has('debug');
 const spanish = /^es\b/i.test(language);
 document.documentElement.lang = language;
 
-// The separator the browser writes for this language ("," in es-ES).
+// The separator the browser writes for this language ("," in es-ES). The first question
+// loads the browser's number data, a tenth of a second on a phone: the page asks once the
+// menu is painted (or at the first tap), and the module starts with its own table's.
 function decimalSeparator(lang) {
   try {
     const part = new Intl.NumberFormat(lang).formatToParts(1.5).find((p) => p.type === 'decimal');
@@ -224,6 +226,7 @@ async function main() {
     scroll: module.cwrap('velmora_scroll', null, ['number', 'number']),
     changes: module.cwrap('velmora_changes', 'string', []),
     busy: module.cwrap('velmora_busy', 'number', []),
+    separator: module.cwrap('velmora_separator', null, ['string']),
   };
   const pump = () => {
     const feed = timed('changes', api.changes);
@@ -246,6 +249,12 @@ async function main() {
   const texts = new TexScheduler(typeset);
   Object.defineProperty(status, 'texPending', { get: () => texts.pending });
   Object.defineProperty(status, 'texReady', { get: () => texts.isReady });
+  let separatorSent = false;
+  const sendSeparator = () => {
+    if (separatorSent) return;
+    separatorSent = true;
+    api.separator(decimalSeparator(language));
+  };
   let texLoading = null;
   const startTex = () => {
     texLoading ||= loadTex().then((loaded) => {
@@ -264,11 +273,13 @@ async function main() {
   renderer = new Renderer(stage, {
     tap(id) {
       startTex();
+      sendSeparator();
       timed('module', () => api.tap(id));
       pump();
       loop.wake();
     },
     type(id, text) {
+      sendSeparator();
       timed('module', () => api.type(id, text));
       pump();
       loop.wake();
@@ -284,12 +295,16 @@ async function main() {
 
   const seed = new Uint32Array(2);
   crypto.getRandomValues(seed);
-  api.start(language, decimalSeparator(language), seed[0], seed[1], scriptedDraws(), debugLog ? 1 : 0);
+  api.start(language, '', seed[0], seed[1], scriptedDraws(), debugLog ? 1 : 0);
   pump();
   status.state = 'running';
   loop.wake();
-  // Once the menu is painted, KaTeX comes while the student chooses.
-  requestAnimationFrame(() => setTimeout(startTex, 0));
+  // Once the menu is painted, KaTeX comes while the student chooses, and the browser tells
+  // its separator.
+  requestAnimationFrame(() => setTimeout(() => {
+    startTex();
+    sendSeparator();
+  }, 0));
 }
 
 // Once the first visit's work is done, the service worker keeps the app for the next

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  assertTextsFit, button, exerciseTexts, languageOf, menuShown, openApp, openExercise, reload, requireBuiltApp, textOf,
+  assertTextsFit, button, exerciseTexts, languageOf, menuShown, newProblem, openApp, openExercise, reload, requireBuiltApp,
+  textOf,
 } from './app-driver.mjs';
 import { APP_SITE, DESKTOP, PHONE, screenshotPath } from './harness.mjs';
 import { useSite } from './site-fixture.mjs';
@@ -81,3 +82,22 @@ test('the language buttons switch the menu and the next exercise, and a reload k
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+// The module starts with its own table's separator and takes the browser's once the menu
+// is shown: a culture the table does not know (Dutch writes a comma) still gets its own.
+for (const [locale, separator] of [['nl-NL', ','], ['en-US', '.']]) {
+  test(`an exercise in a ${locale} browser writes its decimals with "${separator}"`, async () => {
+    const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport: PHONE, locale });
+    await openExercise(page, 'MRUA');
+    const other = separator === ',' ? '.' : ',';
+    const between = (sep) => new RegExp(`\\d\\${sep}\\d`);
+    let texts = await exerciseTexts(page);
+    for (let tries = 0; !between(separator).test(texts.pasopaso) && tries < 20; tries++) texts = await newProblem(page);
+    assert.match(texts.pasopaso, between(separator));
+    for (const key of ['datos', 'pasopaso', 'resultado']) {
+      assert.doesNotMatch(texts[key], between(other), `${key}: ${texts[key]}`);
+    }
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
