@@ -73,13 +73,13 @@ void Ejercicio(Scene& scene) {
   Object& header = ui::Add<Panel>(scene, &screen, "Encabezado", {kAncho, 150}, "header").object();
   header.set_localPosition({0, kAlto / 2 - 75, 0});
   header.set_anchor(Object::Anchor::Top);
-  scene::Button& back = ui::CaptionButton(scene, &header, "BotonRegresar", {140, 110}, "icon-button back",
+  scene::Button& back = ui::CaptionButton(scene, &header, "BotonRegresar", {170, 110}, "icon-button back",
                                           "exercise.back");
-  back.object().set_localPosition({-kAncho / 2 + 85, 0, 0});
-  Label& titulo1 = ui::Add<Label>(scene, &header, "titulo1", {740, 130}, "title running-title");
-  scene::Button& rate = ui::CaptionButton(scene, &header, "BotonValorar", {140, 110}, "icon-button rate",
+  back.object().set_localPosition({-kAncho / 2 + 100, 0, 0});
+  Label& titulo1 = ui::Add<Label>(scene, &header, "titulo1", {700, 130}, "title running-title");
+  scene::Button& rate = ui::CaptionButton(scene, &header, "BotonValorar", {170, 110}, "icon-button rate",
                                           "exercise.rate");
-  rate.object().set_localPosition({kAncho / 2 - 85, 0, 0});
+  rate.object().set_localPosition({kAncho / 2 - 100, 0, 0});
 
   auto& page = ui::Add<scene::ScrollView>(scene, &screen, "Pagina", {kAncho, kAlto - 150 - 190}, "page");
   page.object().set_localPosition({0, 20, 0});

@@ -34,17 +34,21 @@ constexpr float kAlto = 1920;
 struct BotonTema {
   const char* name;
   const char* tema;
+  float ancho;
 };
 
 constexpr const char* kPestana = "topic-button";
 constexpr const char* kPestanaElegida = "topic-button selected";
 
+// The five tabs share the row by the length of their words, so that on a phone, where
+// captions stop shrinking at the smallest readable size, "Cinemática" and "Kinematics"
+// still keep clear of their tab's rounded ends.
 constexpr BotonTema kBotonesTema[] = {
-    {"BotonTodos", MenuLayout::kTodos},
-    {"BotonCinematica", MenuLayout::kCinematica},
-    {"BotonDinamica", MenuLayout::kDinamica},
-    {"BotonEnergia", MenuLayout::kEnergia},
-    {"BotonOtros", MenuLayout::kOtros},
+    {"BotonTodos", MenuLayout::kTodos, 160},
+    {"BotonCinematica", MenuLayout::kCinematica, 245},
+    {"BotonDinamica", MenuLayout::kDinamica, 215},
+    {"BotonEnergia", MenuLayout::kEnergia, 200},
+    {"BotonOtros", MenuLayout::kOtros, 180},
 };
 
 // Localized texts are shown once a locale is selected; until then a caption shows the
@@ -109,18 +113,18 @@ void Menu(Scene& scene) {
   MenuLayout& menu = scene.CreateObject("MenuLayout", &screen).AddComponent<MenuLayout>();
   BotonMenu& botonMenu = scene.CreateObject("BotonMenu", &screen).AddComponent<BotonMenu>(scene.services());
 
-  // Header: quit, title, rate.
+  // Header: quit, title, rate ("Valorar" needs the width on a phone).
   Object& header = ui::Add<Panel>(scene, &screen, "Encabezado", {kAncho, 160}, "header").object();
   header.set_localPosition({0, kAlto / 2 - 80, 0});
   header.set_anchor(Object::Anchor::Top);
   scene::Button& salir =
-      Boton(scene, &header, "BotonSalir", {150, 110}, "icon-button quit", "menu.quit", caption);
-  salir.object().set_localPosition({-kAncho / 2 + 90, 0, 0});
+      Boton(scene, &header, "BotonSalir", {170, 110}, "icon-button quit", "menu.quit", caption);
+  salir.object().set_localPosition({-kAncho / 2 + 100, 0, 0});
   Label& titulo = ui::Add<Label>(scene, &header, "TituloMedio", {700, 120}, "title menu-title");
   titulo.SetText("Velmora");
   scene::Button& valorar =
-      Boton(scene, &header, "BotonValorarApp", {150, 110}, "icon-button rate", "menu.rate", caption);
-  valorar.object().set_localPosition({kAncho / 2 - 90, 0, 0});
+      Boton(scene, &header, "BotonValorarApp", {170, 110}, "icon-button rate", "menu.rate", caption);
+  valorar.object().set_localPosition({kAncho / 2 - 100, 0, 0});
 
   // Languages: the locale list holds English at 0 and Spanish at 1.
   Object& idiomas = ui::FlowBox(scene, &screen, "Idiomas", {kAncho, 90}, "language-bar", Layout::Flow::Row, 30);
@@ -139,7 +143,7 @@ void Menu(Scene& scene) {
   auto pestanas = std::make_shared<std::vector<scene::Element*>>();
   for (const BotonTema& b : kBotonesTema) {
     const std::string tema = b.tema;
-    scene::Button& boton = Boton(scene, &temas, b.name, {200, 90}, "topic-button", "menu.topic." + tema, caption);
+    scene::Button& boton = Boton(scene, &temas, b.name, {b.ancho, 90}, "topic-button", "menu.topic." + tema, caption);
     scene::Element* pestana = boton.object().GetComponent<scene::Element>();
     pestanas->push_back(pestana);
     boton.onPress = [&menu, tema, pestanas, pestana] {

@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 
 import { exerciseNames } from '../exercise-list.mjs';
 
-import { button, menuShown, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
+import { assertTextsFit, button, menuShown, openApp, openExercise, requireBuiltApp } from './app-driver.mjs';
 import { installGeometry, settle } from './geometry.mjs';
 import {
   APP_SITE, byName, DESKTOP, FIXTURE_SITE, launch, openPage, PHONE, screenshotPath, serve,
@@ -125,6 +125,19 @@ for (const [size, viewport, locale] of SIZES) {
       await menuShown(page);
     }
     assert.deepEqual(twice, []);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
+
+// On a phone captions stop shrinking at 12 CSS px: the longest words still keep clear of
+// their buttons' edges (the topic tabs, the headers' rate buttons) in both languages.
+for (const locale of ['es-ES', 'en-US']) {
+  test(`phone, ${locale}: the menu's and the exercise header's captions fit inside their buttons`, async () => {
+    const { context, page, problems } = await openApp(browser, server.url, { viewport: PHONE, locale });
+    await assertTextsFit(page, `${locale} menu`);
+    await openExercise(page, exercises[0], { emptyDerivation: true });
+    await assertTextsFit(page, `${locale} ${exercises[0]}`);
     assert.deepEqual(problems, []);
     await context.close();
   });
