@@ -80,8 +80,11 @@ export function probe() {
 }
 
 // window.velmoraInteractive: the time the first menu entry is present, visible, enabled
-// and the element at its centre, with the module running.
+// and the element at its centre, with the module running; window.velmoraInteractiveReady
+// resolves to it.
 export function watchInteractive() {
+  let resolve;
+  window.velmoraInteractiveReady = new Promise((done) => { resolve = done; });
   const check = () => {
     if (window.velmoraInteractive || !window.velmora || window.velmora.state !== 'running') return;
     const entry = document.querySelector('#stage .s-menu-entry[role="button"]');
@@ -89,7 +92,10 @@ export function watchInteractive() {
     const box = entry.getBoundingClientRect();
     if (box.width === 0 || box.height === 0) return;
     const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-    if (hit && entry.contains(hit)) window.velmoraInteractive = performance.now();
+    if (hit && entry.contains(hit)) {
+      window.velmoraInteractive = performance.now();
+      resolve(window.velmoraInteractive);
+    }
   };
   new MutationObserver(check).observe(document, { childList: true, subtree: true, attributes: true });
   const poll = () => {

@@ -39,10 +39,24 @@ export async function newPage(browser, profile, { cold = false } = {}) {
   return { context, page, cdp };
 }
 
+// Waited for through the DevTools protocol: Playwright's own helpers would first load
+// its injected script into the page (a few hundred kilobytes of JavaScript, tens of
+// milliseconds on the phone's CPU), on the very path this measures.
 export async function interactive(page, url) {
   await page.goto(url);
-  await page.waitForFunction(() => window.velmoraInteractive, null, { timeout: 60000, polling: 50 });
-  return page.evaluate(() => window.velmoraInteractive);
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    let timer;
+    const late = new Promise((_, fail) => {
+      timer = setTimeout(() => fail(new Error('the menu did not become interactive in 60 s')), 60000);
+    });
+    const asked = cdp.send('Runtime.evaluate', { expression: 'window.velmoraInteractiveReady', awaitPromise: true, returnByValue: true });
+    const { result, exceptionDetails } = await Promise.race([asked, late]).finally(() => clearTimeout(timer));
+    if (exceptionDetails) throw new Error(`the menu did not become interactive: ${exceptionDetails.text}`);
+    return result.value;
+  } finally {
+    await cdp.detach();
+  }
 }
 
 // A tap as the profile's person makes it: a finger on the phone, the mouse on a desktop.
