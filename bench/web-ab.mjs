@@ -1,0 +1,72 @@
+// Two builds of the site side by side on the phone profile, in alternating rounds: on this
+// kind of machine the speed drifts by a third from one minute to the next, so a change is
+// judged against the build before it measured in the same minutes, never against an older
+// run of web-timing.mjs. Each round takes one cold load (with the first exercise opened),
+// one repeat visit and, for each exercise asked for, a short run of new-problem taps, for
+// each site in turn. Prints the medians (and the taps' p95) of each site; exits 0.
+//
+//   node bench/web-ab.mjs SITE_A SITE_B [--rounds 8] [--exercises A,B,...] [--taps 10]
+//
+// SITE_A and SITE_B are built sites (a copy of dist/ before the change, and dist/).
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { launch, serve } from '../tests/web/browser/harness.mjs';
+import { coldLoads, newProblems, PROFILES, repeatVisits } from './web-measures.mjs';
+
+const usage = 'usage: node bench/web-ab.mjs SITE_A SITE_B [--rounds N] [--exercises A,B,...] [--taps N]';
+const [siteA, siteB, ...rest] = process.argv.slice(2);
+const options = { rounds: 8, exercises: '', taps: 10 };
+for (let k = 0; k < rest.length; k += 2) {
+  const name = rest[k].replace(/^--/, '');
+  const value = rest[k + 1];
+  const numeric = typeof options[name] === 'number';
+  if (!(name in options) || value === undefined || (numeric && !(Number(value) > 0))) {
+    console.error(usage);
+    process.exit(2);
+  }
+  options[name] = numeric ? Number(value) : value;
+}
+for (const site of [siteA, siteB]) {
+  if (!site || !existsSync(join(site, 'index.html'))) {
+    console.error(site ? `${site} holds no built site` : usage);
+    process.exit(2);
+  }
+}
+const exercises = options.exercises.split(',').map((s) => s.trim()).filter(Boolean);
+
+const sorted = (values) => [...values].sort((a, b) => a - b);
+const median = (values) => sorted(values)[values.length >> 1];
+const p95 = (values) => sorted(values)[Math.max(0, Math.ceil(values.length * 0.95) - 1)];
+
+const profile = PROFILES.phone;
+const browser = await launch();
+const sites = [];
+for (const dir of [siteA, siteB]) {
+  sites.push({ dir, server: await serve(dir), cold: [], open: [], repeat: [], taps: new Map(exercises.map((e) => [e, []])) });
+}
+for (let round = 0; round < options.rounds; round++) {
+  for (const site of sites) {
+    const [load] = await coldLoads(browser, profile, site.server.url, 1);
+    site.cold.push(load.interactive);
+    site.open.push(load.open);
+    site.repeat.push(...(await repeatVisits(browser, profile, site.server.url, 1)));
+    for (const exercise of exercises) {
+      const run = await newProblems(browser, profile, site.server.url, exercise, options.taps, 3);
+      site.taps.get(exercise).push(...run.samples);
+    }
+  }
+  process.stderr.write(`round ${round + 1} of ${options.rounds}\n`);
+}
+await browser.close();
+for (const site of sites) await site.server.close();
+
+const ms = (value) => `${Math.round(value)} ms`;
+for (const site of sites) {
+  console.log(`${site.dir}: cold load ${ms(median(site.cold))}, first open ${ms(median(site.open))}, ` +
+    `repeat visit ${ms(median(site.repeat))}`);
+  for (const [exercise, samples] of site.taps) {
+    console.log(`  new problem ${exercise}: p50 ${ms(median(samples))}, p95 ${ms(p95(samples))} (${samples.length} taps)`);
+  }
+}
+process.exit(0);
