@@ -40,35 +40,22 @@ void Guarded(const char* what, Work&& work) {
   }
 }
 
-// The browser's own separator for the language wins over the table's, when it is one
-// plausible character (never a digit, a sign or a blank).
-velmora::numbers::Culture WithSeparator(velmora::numbers::Culture culture, const char* separator) {
-  const std::string sep = separator ? separator : "";
-  if (!sep.empty() && sep.size() <= 4 && sep.find_first_of("0123456789+- \t") == std::string::npos)
-    culture.decimalSeparator = sep;
-  return culture;
-}
-
-velmora::numbers::Culture DeviceCulture(const char* name, const char* separator) {
-  const std::string culture = name && *name ? name : "en-US";
-  return WithSeparator(velmora::numbers::CultureByName(culture), separator);
-}
-
 velmora::scene::Object* Find(int id) { return app ? app->scene.FindById(id) : nullptr; }
 
 }  // namespace
 
 extern "C" {
 
-// Builds the app for the device's culture and loads the menu. `seedHigh`/`seedLow`:
+// Builds the app for the device's culture (with the module's own separator for it, until
+// velmora_separator) and loads the menu. `seedHigh`/`seedLow`:
 // the two halves of the random seed the page drew from crypto.getRandomValues.
 // `draws`: values the random source gives before the seeded ones, written as the
 // headless front end's --draws ("3,2500,150"), or empty (also when it does not read).
 // `debugLog`: nonzero when the debug log is to reach the console.
-EMSCRIPTEN_KEEPALIVE void velmora_start(const char* culture, const char* separator, std::uint32_t seedHigh,
-                                        std::uint32_t seedLow, const char* draws, int debugLog) {
+EMSCRIPTEN_KEEPALIVE void velmora_start(const char* culture, std::uint32_t seedHigh, std::uint32_t seedLow,
+                                        const char* draws, int debugLog) {
   if (app) return;
-  velmora::numbers::SetCurrentCulture(DeviceCulture(culture, separator));
+  velmora::numbers::SetCurrentCulture(velmora::numbers::CultureByName(culture && *culture ? culture : "en-US"));
   const std::uint64_t seed = (static_cast<std::uint64_t>(seedHigh) << 32) | seedLow;
   std::vector<double> script = velmora::services::ScriptThenRandom::ParseList(draws ? draws : "");
   app = std::make_unique<WebApp>(culture ? culture : "", seed, debugLog != 0, std::move(script));
@@ -78,12 +65,17 @@ EMSCRIPTEN_KEEPALIVE void velmora_start(const char* culture, const char* separat
   });
 }
 
-// The browser's separator, when it comes after the start: the page asks the browser for it
+// The browser's own separator for the language, which wins over the table's when it is one
+// plausible character (never a digit, a sign or a blank). The page asks the browser for it
 // once the menu is shown (its number data loads slowly on a phone) and sends it before the
-// first tap; until then the table's separator for the language stands.
+// first tap.
 EMSCRIPTEN_KEEPALIVE void velmora_separator(const char* separator) {
   if (!app) return;
-  velmora::numbers::SetCurrentCulture(WithSeparator(velmora::numbers::CurrentCulture(), separator));
+  const std::string sep = separator ? separator : "";
+  if (sep.empty() || sep.size() > 4 || sep.find_first_of("0123456789+- \t") != std::string::npos) return;
+  velmora::numbers::Culture culture = velmora::numbers::CurrentCulture();
+  culture.decimalSeparator = sep;
+  velmora::numbers::SetCurrentCulture(std::move(culture));
 }
 
 // One animation frame; `seconds` since the last one.

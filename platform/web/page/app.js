@@ -219,7 +219,7 @@ async function main() {
     quit,
   });
   const api = {
-    start: module.cwrap('velmora_start', null, ['string', 'string', 'number', 'number', 'string', 'number']),
+    start: module.cwrap('velmora_start', null, ['string', 'number', 'number', 'string', 'number']),
     frame: module.cwrap('velmora_frame', null, ['number']),
     tap: module.cwrap('velmora_tap', null, ['number']),
     type: module.cwrap('velmora_type', null, ['number', 'string']),
@@ -295,7 +295,7 @@ async function main() {
 
   const seed = new Uint32Array(2);
   crypto.getRandomValues(seed);
-  api.start(language, '', seed[0], seed[1], scriptedDraws(), debugLog ? 1 : 0);
+  api.start(language, seed[0], seed[1], scriptedDraws(), debugLog ? 1 : 0);
   pump();
   status.state = 'running';
   loop.wake();
