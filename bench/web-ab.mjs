@@ -12,32 +12,19 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { launch, serve } from '../tests/web/browser/harness.mjs';
+import { median, nameList, parseOptions, percentile } from './command-line.mjs';
 import { coldLoads, newProblems, PROFILES, repeatVisits } from './web-measures.mjs';
 
 const usage = 'usage: node bench/web-ab.mjs SITE_A SITE_B [--rounds N] [--exercises A,B,...] [--taps N]';
 const [siteA, siteB, ...rest] = process.argv.slice(2);
-const options = { rounds: 8, exercises: '', taps: 10 };
-for (let k = 0; k < rest.length; k += 2) {
-  const name = rest[k].replace(/^--/, '');
-  const value = rest[k + 1];
-  const numeric = typeof options[name] === 'number';
-  if (!(name in options) || value === undefined || (numeric && !(Number(value) > 0))) {
-    console.error(usage);
-    process.exit(2);
-  }
-  options[name] = numeric ? Number(value) : value;
-}
+const options = parseOptions(rest, { rounds: 8, exercises: '', taps: 10 }, usage);
 for (const site of [siteA, siteB]) {
   if (!site || !existsSync(join(site, 'index.html'))) {
     console.error(site ? `${site} holds no built site` : usage);
     process.exit(2);
   }
 }
-const exercises = options.exercises.split(',').map((s) => s.trim()).filter(Boolean);
-
-const sorted = (values) => [...values].sort((a, b) => a - b);
-const median = (values) => sorted(values)[values.length >> 1];
-const p95 = (values) => sorted(values)[Math.max(0, Math.ceil(values.length * 0.95) - 1)];
+const exercises = nameList(options.exercises);
 
 const profile = PROFILES.phone;
 const browser = await launch();
@@ -66,7 +53,7 @@ for (const site of sites) {
   console.log(`${site.dir}: cold load ${ms(median(site.cold))}, first open ${ms(median(site.open))}, ` +
     `repeat visit ${ms(median(site.repeat))}`);
   for (const [exercise, samples] of site.taps) {
-    console.log(`  new problem ${exercise}: p50 ${ms(median(samples))}, p95 ${ms(p95(samples))} (${samples.length} taps)`);
+    console.log(`  new problem ${exercise}: p50 ${ms(median(samples))}, p95 ${ms(percentile(samples, 0.95))} (${samples.length} taps)`);
   }
 }
 process.exit(0);

@@ -8,36 +8,19 @@
 //                             [--problems N] [--exercises A,B,...]      (after tools/web-build.sh)
 import { APP_SITE, isBuilt, launch, serve } from '../tests/web/browser/harness.mjs';
 import { exerciseNames } from '../tests/web/exercise-list.mjs';
+import { median, nameList, parseOptions, percentile } from './command-line.mjs';
 import { coldLoads, heapOverProblems, idleWork, newProblems, PROFILES, repeatVisits } from './web-measures.mjs';
 
 // Every exercise the app declares (tests/web/exercise-list.mjs) unless --exercises names some.
-const options = { profile: 'all', loads: 15, taps: 50, problems: 500, exercises: '' };
-const usage = 'usage: node bench/web-timing.mjs [--profile phone|desktop|all] [--loads N] [--taps N] [--problems N] [--exercises A,B,...]';
-for (let k = 2; k < process.argv.length; k += 2) {
-  const name = process.argv[k].replace(/^--/, '');
-  const value = process.argv[k + 1];
-  const numeric = typeof options[name] === 'number';
-  if (!(name in options) || value === undefined || (numeric && !(Number(value) > 0)) ||
-      (name === 'profile' && !['phone', 'desktop', 'all'].includes(value))) {
-    console.error(usage);
-    process.exit(2);
-  }
-  options[name] = numeric ? Number(value) : value;
-}
+const options = parseOptions(process.argv.slice(2), { profile: 'all', loads: 15, taps: 50, problems: 500, exercises: '' },
+  'usage: node bench/web-timing.mjs [--profile phone|desktop|all] [--loads N] [--taps N] [--problems N] [--exercises A,B,...]',
+  (name, value) => name !== 'profile' || ['phone', 'desktop', 'all'].includes(value));
 if (!isBuilt(APP_SITE)) {
   console.error(`${APP_SITE} is not built: run tools/web-build.sh first`);
   process.exit(2);
 }
-const exercises = options.exercises ? options.exercises.split(',').map((s) => s.trim()).filter(Boolean) : exerciseNames();
+const exercises = options.exercises ? nameList(options.exercises) : exerciseNames();
 
-const sorted = (values) => [...values].sort((a, b) => a - b);
-const median = (values) => {
-  const s = sorted(values);
-  const mid = s.length >> 1;
-  return s.length % 2 ? s[mid] : (s[mid - 1] + s[mid]) / 2;
-};
-// The nearest-rank percentile.
-const percentile = (values, p) => sorted(values)[Math.max(0, Math.ceil(values.length * p) - 1)];
 const ms = (v) => `${v.toFixed(0)} ms`;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
