@@ -17,10 +17,13 @@ export function fixedSeed() {
 
 // window.velmoraProbe: the page's animation-frame callbacks counted; for every tap, the
 // time of its input event and the time the frame after it finished rendering (a task
-// posted from that frame's animation callback runs once the frame is painted); and
-// `whenShown(test)`, which records the first rendered frame in which test() holds.
+// posted from that frame's animation callback runs once the frame is painted);
+// `whenShown(test)`, which resolves to the first rendered frame in which test() holds;
+// and what the benchmark asks of the page without Playwright's own page script, whose
+// listeners would otherwise run on every event of every tap being measured.
 export function probe() {
   const state = { frames: 0, taps: [], shown: null };
+  const waiters = [];
   window.velmoraProbe = state;
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => request((time) => {
@@ -38,8 +41,50 @@ export function probe() {
     const tap = { input: input ?? performance.now(), rendered: null };
     input = null;
     state.taps.push(tap);
-    afterPaint((time) => { tap.rendered = time; });
+    afterPaint((time) => {
+      tap.rendered = time;
+      for (const waiter of waiters.splice(0)) waiter();
+    });
   }, { capture: true });
+  // Resolves to the k-th tap's time, from its input to its frame painted.
+  state.rendered = (k) => within(new Promise((done) => {
+    const check = () => {
+      const tap = state.taps[k];
+      if (tap && tap.rendered !== null) done(tap.rendered - tap.input);
+      else waiters.push(check);
+    };
+    check();
+  }));
+  // The centre of the first element `selector` matches, in the window's pixels, once it
+  // is visible (scrolled into view if need be).
+  state.centreOf = (selector) => within(new Promise((done) => {
+    const look = () => {
+      const el = document.querySelector(selector);
+      if (!el || !el.checkVisibility()) {
+        requestAnimationFrame(look);
+        return;
+      }
+      let box = el.getBoundingClientRect();
+      if (box.top < 0 || box.bottom > innerHeight || box.left < 0 || box.right > innerWidth) {
+        el.scrollIntoView({ block: 'center', inline: 'center' });
+        box = el.getBoundingClientRect();
+      }
+      done([box.left + box.width / 2, box.top + box.height / 2]);
+    };
+    look();
+  }));
+  state.isVisible = (selector) => {
+    const el = document.querySelector(selector);
+    return el !== null && el.checkVisibility();
+  };
+  // Resolves once test() holds, looked at every 50 ms.
+  state.until = (test) => within(new Promise((done) => {
+    const check = () => (test() ? done() : setTimeout(check, 50));
+    check();
+  }));
+  const within = (promise) => Promise.race([promise, new Promise((_, fail) => {
+    setTimeout(() => fail(new Error('the page did not get there in 60 s')), 60000);
+  })]);
 
   // Every typesetting area that lies on screen (inside the window and every scrolling
   // view around it) and has a text shows it typeset, and no font is still loading.
@@ -56,7 +101,8 @@ export function probe() {
         bottom = Math.min(bottom, box.bottom);
       }
       if (bottom <= top) continue;
-      const waiting = el.getAttribute('aria-busy') === 'true';
+      // Still showing an earlier text (a build without texWaits: marked busy meanwhile).
+      const waiting = window.velmora.texWaits ? window.velmora.texWaits(el) : el.getAttribute('aria-busy') === 'true';
       if (waiting || el.textContent.trim() !== '' && !el.querySelector('.katex')) return false;
       if (el.querySelector('.katex')) seen++;
     }
@@ -64,7 +110,7 @@ export function probe() {
       document.fonts.check('16px KaTeX_Main') && document.fonts.check('italic 16px KaTeX_Math');
   };
   // Checked in each frame's animation callbacks: the frame that follows shows it.
-  state.whenShown = (test) => {
+  state.whenShown = (test) => within(new Promise((done) => {
     state.shown = null;
     const check = () => {
       if (!test()) {
@@ -72,11 +118,14 @@ export function probe() {
         return;
       }
       const channel = new MessageChannel();
-      channel.port1.onmessage = () => { state.shown = performance.now(); };
+      channel.port1.onmessage = () => {
+        state.shown = performance.now();
+        done(state.shown);
+      };
       channel.port2.postMessage(null);
     };
     request(check);
-  };
+  }));
 }
 
 // window.velmoraInteractive: the time the first menu entry is present, visible, enabled

@@ -59,11 +59,12 @@ export async function interactive(page, url) {
   }
 }
 
-// A tap as the profile's person makes it: a finger on the phone, the mouse on a desktop.
+// A tap as the profile's person makes it: a finger on the phone, the mouse on a desktop,
+// through the browser's input pipeline. The page is asked where through the probe, never
+// with Playwright's locators: those load Playwright's script into the page, whose
+// listeners then run on every pointer, touch and click event of the taps measured.
 async function tap(page, profile, selector) {
-  await page.locator(selector).first().scrollIntoViewIfNeeded();
-  const box = await page.locator(selector).first().boundingBox();
-  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  const [x, y] = await page.evaluate((sel) => window.velmoraProbe.centreOf(sel), selector);
   if (profile.touch) await page.touchscreen.tap(x, y);
   else await page.mouse.click(x, y);
 }
@@ -83,24 +84,24 @@ export function settle(page) {
 // resolves to the time from the tap to the first frame that shows every on-screen area
 // typeset with its fonts.
 export async function openExercise(page, profile, name) {
-  if (!(await page.locator(entry(name)).first().isVisible())) {
+  if (!(await page.evaluate((sel) => window.velmoraProbe.isVisible(sel), entry(name)))) {
     await tap(page, profile, entry('BotonDificultad'));
-    await page.locator(entry(name)).first().waitFor({ state: 'visible' });
+    await page.evaluate((sel) => window.velmoraProbe.until(() => window.velmoraProbe.isVisible(sel)), entry(name));
   }
   const taps = await page.evaluate(() => {
     const p = window.velmoraProbe;
-    p.whenShown(() => document.querySelector('[data-name="pasopaso"]') !== null && p.typesetOnScreen());
+    p.opening = p.whenShown(() => document.querySelector('[data-name="pasopaso"]') !== null && p.typesetOnScreen());
     return p.taps.length;
   });
   await tap(page, profile, entry(name));
-  await page.waitForFunction(() => window.velmoraProbe.shown, null, { timeout: 60000, polling: 50 });
-  return page.evaluate((k) => window.velmoraProbe.shown - window.velmoraProbe.taps[k].input, taps);
+  const shown = await page.evaluate(() => window.velmoraProbe.opening);
+  return page.evaluate(([k, at]) => at - window.velmoraProbe.taps[k].input, [taps, shown]);
 }
 
 // The menu's background loading is over: KaTeX has arrived and its two fonts are loaded.
 export async function texLoaded(page) {
-  await page.waitForFunction(() => window.velmora.texReady &&
-    document.fonts.check('16px KaTeX_Main') && document.fonts.check('italic 16px KaTeX_Math'), null, { timeout: 60000, polling: 50 });
+  await page.evaluate(() => window.velmoraProbe.until(() => window.velmora.texReady &&
+    document.fonts.check('16px KaTeX_Main') && document.fonts.check('italic 16px KaTeX_Math')));
   await settle(page);
 }
 
@@ -177,14 +178,15 @@ export async function newProblems(browser, profile, url, exercise, taps, warmUp 
       window.velmora.profile = {};
       return window.velmoraProbe.taps.length;
     });
+    // Asked before the tap, so that nothing of the benchmark's runs in the page meanwhile.
+    const timing = page.evaluate((i) => window.velmoraProbe.rendered(i), k);
     await tap(page, profile, entry('BotonNuevo'));
-    await page.waitForFunction((i) => window.velmoraProbe.taps[i] && window.velmoraProbe.taps[i].rendered, k, { polling: 10 });
-    const [time, taken] = await page.evaluate((i) => {
-      const t = window.velmoraProbe.taps[i];
+    const time = await timing;
+    const taken = await page.evaluate(() => {
       const taken = window.velmora.profile;
       window.velmora.profile = null;
-      return [t.rendered - t.input, taken];
-    }, k);
+      return taken;
+    });
     await settle(page);
     const after = await screenText();
     if (n < warmUp) continue; // the JIT's first compilations, KaTeX's first layouts

@@ -22,8 +22,9 @@ const status = {
   profile: null,
   // The module frames run so far (none while nothing happens).
   frames: 0,
-  // Texts of typesetting areas not typeset yet (off screen, or KaTeX still loading),
-  // and whether KaTeX has arrived (or failed to).
+  // Texts of typesetting areas not typeset yet (off screen, or KaTeX still loading) or
+  // whose copy for screen readers is still to come, and whether KaTeX has arrived (or
+  // failed to).
   texPending: 0,
   texReady: false,
 };
@@ -52,9 +53,10 @@ function decimalSeparator(lang) {
 function typeset(element, text) {
   if (!status.profile) return typesetText(element, text);
   const start = performance.now();
-  typesetText(element, text);
+  const describe = typesetText(element, text);
   add('typeset', performance.now() - start);
   add('texts', 1);
+  return describe;
 }
 
 function add(what, amount) {
@@ -84,25 +86,52 @@ function warmUp() {
   sample.setAttribute('aria-hidden', 'true');
   sample.style.cssText = 'position: fixed; left: -10000px; top: 0; visibility: hidden';
   document.body.appendChild(sample);
-  typesetText(sample, WARM_UP);
+  typesetText(sample, WARM_UP)?.();
   requestAnimationFrame(() => setTimeout(() => sample.remove(), 0));
 }
 
+const TEX_OPTIONS = { displayMode: true, throwOnError: false, trust: false, strict: 'ignore' };
+
+// What the student sees, KaTeX's HTML; returns what adds the text's MathML copy for
+// screen readers (in KaTeX's own place for it), or null for a text shown as it is.
 function typesetText(element, text) {
   element.classList.remove('tex-fallback');
   if (text === '') {
     element.textContent = '';
-    return;
+    return null;
   }
   try {
     if (!tex) throw new Error('KaTeX did not load');
-    tex.katex.render(tex.adapt(text), element, { displayMode: true, throwOnError: false, trust: false, strict: 'ignore' });
+    const source = tex.adapt(text);
+    tex.katex.render(source, element, { ...TEX_OPTIONS, output: 'html' });
     if (element.querySelector('.katex-error')) throw new Error('KaTeX reported an error');
+    return () => describeText(element, source);
   } catch (error) {
     element.textContent = text;
     element.classList.add('tex-fallback');
     status.texFailures.push({ text, error: String(error && error.message ? error.message : error) });
+    return null;
   }
+}
+
+function describeText(element, source) {
+  const shown = element.querySelector('.katex');
+  const built = document.createElement('span');
+  try {
+    tex.katex.render(source, built, { ...TEX_OPTIONS, output: 'mathml' });
+  } catch {
+    // Never seen: the same source has just been laid out. A reader gets the glyphs.
+  }
+  const math = built.querySelector('math');
+  if (!shown) return;
+  if (!math) {
+    shown.querySelector('.katex-html')?.removeAttribute('aria-hidden');
+    return;
+  }
+  const copy = document.createElement('span');
+  copy.className = 'katex-mathml';
+  copy.appendChild(math);
+  shown.prepend(copy);
 }
 
 // The tests' hook: "?draws=3,2500,150" gives those random draws first (as the headless
@@ -249,6 +278,8 @@ async function main() {
   const texts = new TexScheduler(typeset);
   Object.defineProperty(status, 'texPending', { get: () => texts.pending });
   Object.defineProperty(status, 'texReady', { get: () => texts.isReady });
+  // Whether a typesetting area still shows an earlier text than its latest.
+  status.texWaits = (area) => texts.waits(area);
   let separatorSent = false;
   const sendSeparator = () => {
     if (separatorSent) return;

@@ -27,7 +27,13 @@ export class LineView {
       this.settleTimer = setTimeout(() => this.settle(), 200);
     }, { passive: true });
     view.addEventListener('scrollend', () => this.settle());
-    this.observer = typeof ResizeObserver === 'function' ? new ResizeObserver(() => this.schedule(true)) : null;
+    // The heights of the content and of the view after the last measure: resizing to
+    // them is the padding that measure set, which moves no line, so it is not measured
+    // again.
+    this.measured = null;
+    this.observer = typeof ResizeObserver === 'function' ? new ResizeObserver((entries) => {
+      if (!entries.every((entry) => this.ownResize(entry))) this.schedule(true);
+    }) : null;
     if (this.observer) this.observer.observe(view);
     // A part of the page away from the screen is not laid out (content-visibility):
     // measuring in it would lay it out just for that. The view measures when the part
@@ -43,6 +49,12 @@ export class LineView {
     this.content = content;
     if (content && this.observer) this.observer.observe(content);
     this.schedule(true);
+  }
+
+  ownResize(entry) {
+    if (!this.measured || !entry.borderBoxSize) return false;
+    const height = entry.target === this.content ? this.measured.content : entry.target === this.view ? this.measured.view : null;
+    return height !== null && Math.abs(entry.borderBoxSize[0].blockSize - height) < 1;
   }
 
   // After the content's text or size changed (measure), or after it moved.
@@ -61,9 +73,11 @@ export class LineView {
 
   measure() {
     const { content } = this;
-    this.lines = textLines(content);
     const height = this.view.clientHeight;
     const natural = content.offsetHeight - this.padding;
+    // Content that fits the view never moves, and no line of it crosses an edge: its
+    // lines are not needed (measuring them reads every glyph's box).
+    this.lines = natural > height + 1 ? textLines(content) : [];
     // Resting places: the top, then the middle of each gap between two lines.
     const stops = [0];
     for (let k = 1; k < this.lines.length; k++) stops.push((this.lines[k - 1].bottom + this.lines[k].top) / 2);
@@ -79,6 +93,7 @@ export class LineView {
       content.style.paddingBottom = padding > 0 ? padding + 'px' : '';
     }
     this.stops = stops;
+    this.measured = { content: natural + padding, view: height };
   }
 
   // Moves a view that stopped with a line across its top edge to the nearest gap.

@@ -13,15 +13,21 @@
 // - the intersection observer typesets an area that scrolls into view, and the rest
 //   are typeset one per idle period.
 // Until KaTeX has arrived every text waits; `ready()` lets them through.
+//
+// A typeset text's copy for assistive technology (KaTeX's MathML, built by a second
+// call) is added at idle too, before the areas off screen: it is as much of KaTeX's time
+// again, and nobody sees it. The area stays aria-busy until it is in.
 
 export class TexScheduler {
-  // typeset(content, text): writes the text's typeset form into the element.
+  // typeset(content, text): writes the text's typeset form into the element, and returns
+  // what adds its copy for assistive technology, or null when it needs none.
   constructor(typeset) {
     this.typeset = typeset;
     // Told of every area once its new text is typeset.
     this.onTypeset = () => {};
     this.isReady = false;
     this.waiting = new Map(); // area element -> {content, text}
+    this.unread = new Map(); // area element -> what adds its copy for assistive technology
     this.onScreen = new WeakMap(); // area element -> what the intersection observer last saw
     this.idleRequested = false;
     this.viewObserver = new IntersectionObserver((entries) => this.viewed(entries));
@@ -29,18 +35,25 @@ export class TexScheduler {
   }
 
   get pending() {
-    return this.waiting.size;
+    return this.waiting.size + this.unread.size;
+  }
+
+  // Whether the area still shows an earlier text than its latest (or none).
+  waits(area) {
+    return this.waiting.has(area);
   }
 
   // The area's text changed: it waits until the next flush().
   show(area, content, text) {
     this.viewObserver.observe(area); // once: observing again does nothing
     this.waiting.set(area, { content, text });
+    this.unread.delete(area);
     area.setAttribute('aria-busy', 'true');
   }
 
   forget(area) {
     this.waiting.delete(area);
+    this.unread.delete(area);
     this.onScreen.delete(area);
     this.viewObserver.unobserve(area);
     this.layoutObserver.unobserve(area);
@@ -48,7 +61,7 @@ export class TexScheduler {
 
   // After a batch of changes.
   flush() {
-    if (!this.isReady || this.waiting.size === 0) return;
+    if (!this.isReady || this.pending === 0) return;
     for (const [area, job] of [...this.waiting]) {
       if (this.onScreen.get(area) === true || job.text === '') this.run(area, job);
       else this.layoutObserver.observe(area);
@@ -64,9 +77,21 @@ export class TexScheduler {
   run(area, job) {
     this.waiting.delete(area);
     this.layoutObserver.unobserve(area);
-    area.removeAttribute('aria-busy');
-    this.typeset(job.content, job.text);
+    const describe = this.typeset(job.content, job.text);
+    if (describe) {
+      this.unread.set(area, describe);
+      this.requestIdle();
+    } else {
+      area.removeAttribute('aria-busy');
+    }
     this.onTypeset(area);
+  }
+
+  describe(area) {
+    const describe = this.unread.get(area);
+    this.unread.delete(area);
+    area.removeAttribute('aria-busy');
+    describe();
   }
 
   viewed(entries) {
@@ -96,10 +121,10 @@ export class TexScheduler {
     }
   }
 
-  // One area per idle period: a derivation takes a KaTeX call of its own, and a tap
-  // that comes meanwhile waits at most for that one.
+  // One KaTeX call per idle period: a derivation takes one of its own, and a tap that
+  // comes meanwhile waits at most for that one. Copies for assistive technology first.
   requestIdle() {
-    if (this.idleRequested || this.waiting.size === 0) return;
+    if (this.idleRequested || this.pending === 0) return;
     this.idleRequested = true;
     const next = (deadline) => {
       this.idleRequested = false;
@@ -108,12 +133,10 @@ export class TexScheduler {
         this.requestIdle();
         return;
       }
-      const first = this.waiting.entries().next();
-      if (!first.done) {
-        const [area, job] = first.value;
-        if (area.isConnected) this.run(area, job);
-        else this.forget(area);
-      }
+      const [area, job] = this.unread.entries().next().value || this.waiting.entries().next().value || [];
+      if (area && !area.isConnected) this.forget(area);
+      else if (area && this.unread.has(area)) this.describe(area);
+      else if (area) this.run(area, job);
       this.requestIdle();
     };
     if (typeof requestIdleCallback === 'function') requestIdleCallback(next, { timeout: 1000 });

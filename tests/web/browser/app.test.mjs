@@ -113,10 +113,23 @@ test('typeset texts read out as math to assistive technology and widen nothing',
   // The derivation may open with a unit change ("23 m ⋅ 100 cm 1 m = 2300 cm"), so only its
   // being math with an equation in it is fixed.
   const expected = { datos: /^- math: [evt] = .*\d/, pasopaso: /^- math: .*\d.* = .*\d/ };
-  for (const [area, shape] of Object.entries(expected)) {
-    const spoken = await page.locator(byName(area)).first().ariaSnapshot();
-    assert.match(spoken, shape, `${area}: ${spoken}`);
-  }
+  const readOut = async (when) => {
+    for (const [area, shape] of Object.entries(expected)) {
+      const spoken = await page.locator(byName(area)).first().ariaSnapshot();
+      assert.match(spoken, shape, `${area} ${when}: ${spoken}`);
+    }
+    // The copy for screen readers comes after the glyphs: once, for the text shown.
+    const copies = await page.evaluate(() => [...document.querySelectorAll('#stage .k-tex .katex')].map((math) => [
+      math.querySelectorAll(':scope > .katex-mathml > math').length, math.closest('[aria-busy="true"]') !== null]));
+    assert.ok(copies.length > 0);
+    assert.deepEqual(copies.filter(([count, busy]) => count !== 1 || busy), [], when);
+  };
+  await readOut('on opening');
+  // New problems in quick succession: a text replaced before its copy came gets its own.
+  const nuevo = page.locator(`[role="button"]${byName('BotonNuevo')}`);
+  for (let n = 0; n < 3; n++) await nuevo.click();
+  await texSettled(page);
+  await readOut('after new problems');
   assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), PHONE.width);
   assert.deepEqual(problems, []);
   await context.close();
