@@ -109,16 +109,18 @@ export function probe() {
     return seen > 0 && document.fonts.status === 'loaded' &&
       document.fonts.check('16px KaTeX_Main') && document.fonts.check('italic 16px KaTeX_Math');
   };
-  // Checked in each frame's animation callbacks: the frame that follows shows it.
+  // Checked once each frame is painted (by a task posted from its animation callback):
+  // what the page holds then is what that frame showed, texts typeset during its layout
+  // included, which a check in the animation callback would see only a frame later.
   state.whenShown = (test) => within(new Promise((done) => {
     state.shown = null;
     const check = () => {
-      if (!test()) {
-        request(check);
-        return;
-      }
       const channel = new MessageChannel();
       channel.port1.onmessage = () => {
+        if (!test()) {
+          request(check);
+          return;
+        }
         state.shown = performance.now();
         done(state.shown);
       };
