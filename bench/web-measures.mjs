@@ -198,9 +198,10 @@ export async function newProblems(browser, profile, url, exercise, taps, warmUp 
   return { samples, split, unchanged };
 }
 
-// The JS heap (after a full collection) before and after `problems` new problems, and
-// every hundred problems; the page's element count at both ends.
-export async function heapOverProblems(browser, profile, url, exercise, problems) {
+// The JS heap (after a full collection) before and after `problems` new problems that
+// follow `warmUp` first ones, and every hundred problems; also after the first five; the
+// page's element count at those points.
+export async function heapOverProblems(browser, profile, url, exercise, problems, warmUp = 100) {
   const { context, page, cdp } = await newPage(browser, profile);
   await interactive(page, url);
   await openExercise(page, profile, exercise);
@@ -217,6 +218,13 @@ export async function heapOverProblems(browser, profile, url, exercise, problems
     document.querySelector('#stage [role="button"][data-name="BotonNuevo"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
   });
   for (let n = 0; n < 5; n++) await press();
+  const early = { heap: await heap(), elements: await elements() };
+  // The first problems compile the code of the variants they meet (JIT code and its
+  // feedback are heap too) and fill KaTeX's caches, once: a leak is growth after that.
+  for (let n = 5; n < warmUp; n++) {
+    await press();
+    await settle(page);
+  }
   const start = { heap: await heap(), elements: await elements() };
   const steps = [];
   for (let n = 1; n <= problems; n++) {
@@ -226,7 +234,7 @@ export async function heapOverProblems(browser, profile, url, exercise, problems
   }
   const end = { heap: steps[steps.length - 1], elements: await elements() };
   await context.close();
-  return { start, end, steps };
+  return { early, start, end, steps };
 }
 
 // With nothing happening on the exercise screen: the animation frames the page ran and
