@@ -9,7 +9,7 @@
 // - any other area is watched once by a resize observer, which reports it after the
 //   frame's layout and before its paint whenever it gets a size (a new area, or one
 //   under something just shown, or in a section of the page that stops being skipped):
-//   if it then lies on screen it is typeset there and then, from the top down;
+//   if it then seems to lie on screen it is typeset there and then;
 // - the intersection observer typesets an area that scrolls into view, and the rest
 //   are typeset one per idle period.
 // Until KaTeX has arrived every text waits; `ready()` lets them through.
@@ -104,21 +104,16 @@ export class TexScheduler {
   }
 
   // Layout is up to date here, but it shows the areas without their new texts: one
-  // that still shows nothing is shorter than it will be, and those below it seem
-  // higher up than they will be. The areas on screen go from the top of the page down,
-  // in groups of 1, 2, 4...; after each group the next area is looked at again, and
-  // once it lies below the screen so do all after it. A few layouts, not one per area.
+  // that still shows nothing is shorter than it will be, so an area below it may seem
+  // on screen and end up below it. All that seem on screen are typeset at once: looking
+  // again after every few texts took a layout each time, which cost a first open more
+  // than typesetting the odd text that ends up below the screen.
   laidOut(entries) {
     const areas = entries.map((entry) => entry.target);
     for (const area of areas) this.layoutObserver.unobserve(area);
     if (!this.isReady) return;
-    areas.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
     const shown = areas.filter((area) => this.waiting.has(area) && liesOnScreen(area));
-    for (let next = 0, group = 1; next < shown.length; group *= 2) {
-      for (const area of shown.slice(next, next + group)) if (this.waiting.has(area)) this.run(area, this.waiting.get(area));
-      next += group;
-      if (next < shown.length && !liesOnScreen(shown[next])) break;
-    }
+    for (const area of shown) this.run(area, this.waiting.get(area));
   }
 
   // One KaTeX call per idle period: a derivation takes one of its own, and a tap that
