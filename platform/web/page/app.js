@@ -116,6 +116,7 @@ function typesetText(element, text) {
 
 function describeText(element, source) {
   const shown = element.querySelector('.katex');
+  if (!shown) return;
   const built = document.createElement('span');
   try {
     tex.katex.render(source, built, { ...TEX_OPTIONS, output: 'mathml' });
@@ -123,7 +124,6 @@ function describeText(element, source) {
     // Never seen: the same source has just been laid out. A reader gets the glyphs.
   }
   const math = built.querySelector('math');
-  if (!shown) return;
   if (!math) {
     shown.querySelector('.katex-html')?.removeAttribute('aria-hidden');
     return;

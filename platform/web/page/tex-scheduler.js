@@ -128,10 +128,16 @@ export class TexScheduler {
         this.requestIdle();
         return;
       }
-      const [area, job] = this.unread.entries().next().value || this.waiting.entries().next().value || [];
-      if (area && !area.isConnected) this.forget(area);
-      else if (area && this.unread.has(area)) this.describe(area);
-      else if (area) this.run(area, job);
+      const unread = this.unread.keys().next();
+      const first = unread.done ? this.waiting.entries().next() : null;
+      if (!unread.done) {
+        if (unread.value.isConnected) this.describe(unread.value);
+        else this.forget(unread.value);
+      } else if (!first.done) {
+        const [area, job] = first.value;
+        if (area.isConnected) this.run(area, job);
+        else this.forget(area);
+      }
       this.requestIdle();
     };
     if (typeof requestIdleCallback === 'function') requestIdleCallback(next, { timeout: 1000 });
