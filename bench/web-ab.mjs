@@ -1,9 +1,10 @@
 // Two builds of the site side by side on the phone profile, in alternating rounds: on this
 // kind of machine the speed drifts by a third from one minute to the next, so a change is
 // judged against the build before it measured in the same minutes, never against an older
-// run of web-timing.mjs. Each round takes one cold load (with the first exercise opened),
-// one repeat visit and, for each exercise asked for, a short run of new-problem taps, for
-// each site in turn. Prints the medians (and the taps' p95) of each site; exits 0.
+// run of web-timing.mjs. Each round takes one cold load (with the first exercise opened)
+// and one repeat visit for each site in turn, then, for each exercise asked for, a short
+// run of new-problem taps on a page of each site tapped in turn (the same problems, in the
+// same seconds). Prints the medians (and the taps' p95) of each site; exits 0.
 //
 //   node bench/web-ab.mjs SITE_A SITE_B [--rounds 8] [--exercises A,B,...] [--taps 10]
 //
@@ -13,7 +14,7 @@ import { join } from 'node:path';
 
 import { launch, serve } from '../tests/web/browser/harness.mjs';
 import { median, nameList, parseOptions, percentile } from './command-line.mjs';
-import { coldLoads, newProblems, PROFILES, repeatVisits } from './web-measures.mjs';
+import { coldLoads, pairedProblems, PROFILES, repeatVisits } from './web-measures.mjs';
 
 const usage = 'usage: node bench/web-ab.mjs SITE_A SITE_B [--rounds N] [--exercises A,B,...] [--taps N]';
 const [siteA, siteB, ...rest] = process.argv.slice(2);
@@ -38,10 +39,10 @@ for (let round = 0; round < options.rounds; round++) {
     site.cold.push(load.interactive);
     site.open.push(load.open);
     site.repeat.push(...(await repeatVisits(browser, profile, site.server.url, 1)));
-    for (const exercise of exercises) {
-      const run = await newProblems(browser, profile, site.server.url, exercise, options.taps, 3);
-      site.taps.get(exercise).push(...run.samples);
-    }
+  }
+  for (const exercise of exercises) {
+    const runs = await pairedProblems(browser, profile, sites.map((site) => site.server.url), exercise, options.taps, 3);
+    runs.forEach((samples, k) => sites[k].taps.get(exercise).push(...samples));
   }
   process.stderr.write(`round ${round + 1} of ${options.rounds}\n`);
 }

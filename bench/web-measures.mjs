@@ -159,9 +159,28 @@ export async function repeatVisits(browser, profile, url, count) {
   return times;
 }
 
-// New problems by tapping the new-problem button: from the tap's input event to the
-// frame after it painted; `warmUp` taps first are left out. Also the split of each
-// tap's time in the page (window.velmora.profile) and the taps that changed nothing.
+// One tap on the new-problem button, from its input event to the frame after it painted,
+// and the split of its time in the page (window.velmora.profile).
+async function timedNewProblem(page, profile) {
+  const k = await page.evaluate(() => {
+    window.velmora.profile = {};
+    return window.velmoraProbe.taps.length;
+  });
+  // Asked before the tap, so that nothing of the benchmark's runs in the page meanwhile.
+  const timing = page.evaluate((i) => window.velmoraProbe.rendered(i), k);
+  await tap(page, profile, entry('BotonNuevo'));
+  const time = await timing;
+  const taken = await page.evaluate(() => {
+    const taken = window.velmora.profile;
+    window.velmora.profile = null;
+    return taken;
+  });
+  return { time, taken };
+}
+
+// New problems by tapping the new-problem button; `warmUp` taps first are left out (the
+// JIT's first compilations, KaTeX's first layouts). Also the split of each tap's time in
+// the page and the taps that changed nothing.
 export async function newProblems(browser, profile, url, exercise, taps, warmUp = 5) {
   const { context, page } = await newPage(browser, profile);
   await interactive(page, url);
@@ -174,28 +193,37 @@ export async function newProblems(browser, profile, url, exercise, taps, warmUp 
   for (let n = 0; n < taps + warmUp; n++) {
     await settle(page);
     const before = await screenText();
-    const k = await page.evaluate(() => {
-      window.velmora.profile = {};
-      return window.velmoraProbe.taps.length;
-    });
-    // Asked before the tap, so that nothing of the benchmark's runs in the page meanwhile.
-    const timing = page.evaluate((i) => window.velmoraProbe.rendered(i), k);
-    await tap(page, profile, entry('BotonNuevo'));
-    const time = await timing;
-    const taken = await page.evaluate(() => {
-      const taken = window.velmora.profile;
-      window.velmora.profile = null;
-      return taken;
-    });
+    const { time, taken } = await timedNewProblem(page, profile);
     await settle(page);
     const after = await screenText();
-    if (n < warmUp) continue; // the JIT's first compilations, KaTeX's first layouts
+    if (n < warmUp) continue;
     if (after === before) unchanged++;
     samples.push(time);
     for (const [key, value] of Object.entries(taken || {})) split[key] = (split[key] || 0) + value / taps;
   }
   await context.close();
   return { samples, split, unchanged };
+}
+
+// The same new problems on several sites: a page of each, tapped in turn, so that every
+// site meets this machine's changing speed in the same seconds. One list of times a site.
+export async function pairedProblems(browser, profile, urls, exercise, taps, warmUp = 5) {
+  const pages = [];
+  for (const url of urls) {
+    const { context, page } = await newPage(browser, profile);
+    await interactive(page, url);
+    await openExercise(page, profile, exercise);
+    pages.push({ context, page, samples: [] });
+  }
+  for (let n = 0; n < taps + warmUp; n++) {
+    for (const site of pages) {
+      await settle(site.page);
+      const { time } = await timedNewProblem(site.page, profile);
+      if (n >= warmUp) site.samples.push(time);
+    }
+  }
+  for (const site of pages) await site.context.close();
+  return pages.map((site) => site.samples);
 }
 
 // The JS heap (after a full collection) before and after `problems` new problems that
