@@ -22,8 +22,11 @@ export function fixedSeed() {
 // and what the benchmark asks of the page without Playwright's own page script, whose
 // listeners would otherwise run on every event of every tap being measured.
 export function probe() {
-  const state = { frames: 0, taps: [], shown: null };
+  const state = { frames: 0, taps: [] };
   const waiters = [];
+  const within = (promise) => Promise.race([promise, new Promise((_, fail) => {
+    setTimeout(() => fail(new Error('the page did not get there in 60 s')), 60000);
+  })]);
   window.velmoraProbe = state;
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => request((time) => {
@@ -82,9 +85,6 @@ export function probe() {
     const check = () => (test() ? done() : setTimeout(check, 50));
     check();
   }));
-  const within = (promise) => Promise.race([promise, new Promise((_, fail) => {
-    setTimeout(() => fail(new Error('the page did not get there in 60 s')), 60000);
-  })]);
 
   // Every typesetting area that lies on screen (inside the window and every scrolling
   // view around it) and has a text shows it typeset, and no font is still loading.
@@ -113,7 +113,6 @@ export function probe() {
   // what the page holds then is what that frame showed, texts typeset during its layout
   // included, which a check in the animation callback would see only a frame later.
   state.whenShown = (test) => within(new Promise((done) => {
-    state.shown = null;
     const check = () => {
       const channel = new MessageChannel();
       channel.port1.onmessage = () => {
@@ -121,8 +120,7 @@ export function probe() {
           request(check);
           return;
         }
-        state.shown = performance.now();
-        done(state.shown);
+        done(performance.now());
       };
       channel.port2.postMessage(null);
     };

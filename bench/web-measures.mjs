@@ -94,8 +94,7 @@ export async function openExercise(page, profile, name) {
     return p.taps.length;
   });
   await tap(page, profile, entry(name));
-  const shown = await page.evaluate(() => window.velmoraProbe.opening);
-  return page.evaluate(([k, at]) => at - window.velmoraProbe.taps[k].input, [taps, shown]);
+  return page.evaluate(async (k) => (await window.velmoraProbe.opening) - window.velmoraProbe.taps[k].input, taps);
 }
 
 // The menu's background loading is over: KaTeX has arrived and its two fonts are loaded.
@@ -227,9 +226,9 @@ export async function pairedProblems(browser, profile, urls, exercise, taps, war
 }
 
 // The JS heap (after a full collection) before and after `problems` new problems that
-// follow `warmUp` first ones, and every hundred problems; also after the first five; the
-// page's element count at those points.
-export async function heapOverProblems(browser, profile, url, exercise, problems, warmUp = 100) {
+// follow `warmUp` first ones, and every hundred problems; also the heap after the first
+// five; the page's element count at both ends.
+export async function heapOverProblems(browser, profile, url, exercise, problems, warmUp) {
   const { context, page, cdp } = await newPage(browser, profile);
   await interactive(page, url);
   await openExercise(page, profile, exercise);
@@ -246,7 +245,7 @@ export async function heapOverProblems(browser, profile, url, exercise, problems
     document.querySelector('#stage [role="button"][data-name="BotonNuevo"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
   });
   for (let n = 0; n < 5; n++) await press();
-  const early = { heap: await heap(), elements: await elements() };
+  const early = await heap();
   // The first problems compile the code of the variants they meet (JIT code and its
   // feedback are heap too) and fill KaTeX's caches, once: a leak is growth after that.
   for (let n = 5; n < warmUp; n++) {

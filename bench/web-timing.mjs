@@ -82,13 +82,15 @@ async function run(browser, url, profile) {
   }
 
   const heapExercise = exercises.includes('TiroParabolico') ? 'TiroParabolico' : exercises[0];
-  const heap = await heapOverProblems(browser, profile, url, heapExercise, options.problems);
+  // The first problems' one-time growth (JIT code, KaTeX's caches) is shown apart.
+  const firstProblems = 100;
+  const heap = await heapOverProblems(browser, profile, url, heapExercise, options.problems, firstProblems);
   const growth = (heap.end.heap / heap.start.heap - 1) * 100;
-  const early = (heap.start.heap / heap.early.heap - 1) * 100;
-  console.log(`\nJS heap over ${options.problems} problems of ${heapExercise} after 100 first ones: ${(heap.start.heap / 1e6).toFixed(2)} MB -> ` +
+  const early = (heap.start.heap / heap.early - 1) * 100;
+  console.log(`\nJS heap over ${options.problems} problems of ${heapExercise} after ${firstProblems} first ones: ${(heap.start.heap / 1e6).toFixed(2)} MB -> ` +
     `${(heap.end.heap / 1e6).toFixed(2)} MB (${growth >= 0 ? '+' : ''}${growth.toFixed(1)}%; target within 10%${Math.abs(growth) <= 10 ? '' : ', MISSED'}); ` +
     `every 100: ${heap.steps.map((b) => (b / 1e6).toFixed(2)).join(', ')} MB; elements ${heap.start.elements} -> ${heap.end.elements}; ` +
-    `the first 100 from the 5th: ${(heap.early.heap / 1e6).toFixed(2)} MB -> ${(heap.start.heap / 1e6).toFixed(2)} MB (${early >= 0 ? '+' : ''}${early.toFixed(1)}%)`);
+    `the first ${firstProblems} from the 5th: ${(heap.early / 1e6).toFixed(2)} MB -> ${(heap.start.heap / 1e6).toFixed(2)} MB (${early >= 0 ? '+' : ''}${early.toFixed(1)}%)`);
   const idle = await idleWork(browser, profile, url, heapExercise);
   console.log(`idle exercise screen for ${idle.seconds} s: ${idle.frames} animation frames run, main thread busy ${idle.busyMs.toFixed(1)} ms ` +
     `(${(idle.busyMs / (idle.seconds * 60)).toFixed(2)} ms per 60 Hz frame; target no per-frame work${idle.frames === 0 ? '' : ', MISSED'})`);

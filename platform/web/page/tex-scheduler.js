@@ -61,7 +61,7 @@ export class TexScheduler {
 
   // After a batch of changes.
   flush() {
-    if (!this.isReady || this.pending === 0) return;
+    if (!this.isReady || this.waiting.size === 0) return;
     for (const [area, job] of [...this.waiting]) {
       if (this.onScreen.get(area) === true || job.text === '') this.run(area, job);
       else this.layoutObserver.observe(area);
