@@ -92,6 +92,14 @@ function warmUp() {
 
 const TEX_OPTIONS = { displayMode: true, throwOnError: false, trust: false, strict: 'ignore' };
 
+// KaTeX's markup for a text, in which it escapes every character of the source; with
+// nothing trusted, no command can add a link, a class or an attribute of its own. The
+// browser's parser builds it in about two thirds of the time KaTeX's own DOM calls take,
+// and the browser lays it out faster too.
+function katexMarkup(source, output) {
+  return tex.katex.renderToString(source, { ...TEX_OPTIONS, output });
+}
+
 // What the student sees, KaTeX's HTML; returns what adds the text's MathML copy for
 // screen readers (in KaTeX's own place for it), or null for a text shown as it is.
 function typesetText(element, text) {
@@ -103,7 +111,7 @@ function typesetText(element, text) {
   try {
     if (!tex) throw new Error('KaTeX did not load');
     const source = tex.adapt(text);
-    tex.katex.render(source, element, { ...TEX_OPTIONS, output: 'html' });
+    element.innerHTML = katexMarkup(source, 'html');
     if (element.querySelector('.katex-error')) throw new Error('KaTeX reported an error');
     return () => describeText(element, source);
   } catch (error) {
@@ -119,7 +127,7 @@ function describeText(element, source) {
   if (!shown) return;
   const built = document.createElement('span');
   try {
-    tex.katex.render(source, built, { ...TEX_OPTIONS, output: 'mathml' });
+    built.innerHTML = katexMarkup(source, 'mathml');
   } catch {
     // Never seen: the same source has just been laid out. A reader gets the glyphs.
   }
