@@ -97,10 +97,12 @@ export async function openExercise(page, profile, name) {
   return page.evaluate(async (k) => (await window.velmoraProbe.opening) - window.velmoraProbe.taps[k].input, taps);
 }
 
-// The menu's background loading is over: KaTeX has arrived and its two fonts are loaded.
+// The menu's background work is over: KaTeX has arrived, its two fonts are loaded, and
+// the module's warm-up has run (a build without one has no `warmedUp`).
 export async function texLoaded(page) {
   await page.evaluate(() => window.velmoraProbe.until(() => window.velmora.texReady &&
-    document.fonts.check('16px KaTeX_Main') && document.fonts.check('italic 16px KaTeX_Math')));
+    document.fonts.check('16px KaTeX_Main') && document.fonts.check('italic 16px KaTeX_Math') &&
+    window.velmora.warmedUp !== false));
   await settle(page);
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/numbers/culture.h"
 #include "platform/scene/elements.h"
+#include "platform/web/warm_up.h"
 #include "platform/web/web_app.h"
 
 namespace {
@@ -120,6 +121,21 @@ EMSCRIPTEN_KEEPALIVE void velmora_scroll(int id, double y) {
     view->content->set_localPosition(position);
     a.feed.Acknowledge(*view->content);
   });
+}
+
+// Runs the opening of the menu entry of `group`'s first template in a scene of its own
+// and drops it (warm_up.h), once: the page asks at idle, before the student's first open.
+EMSCRIPTEN_KEEPALIVE void velmora_warm_up(const char* group) {
+  static bool done = false;
+  if (!app || done) return;
+  done = true;
+  try {
+    velmora::web::WarmUp(group ? group : "");
+  } catch (const std::exception& e) {
+    ReportFault("warm-up", e.what());
+  } catch (...) {
+    ReportFault("warm-up", nullptr);
+  }
 }
 
 // The JSON of every change since the last call (format in change_feed.h). The text

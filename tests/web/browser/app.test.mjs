@@ -5,8 +5,9 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { exerciseNames } from '../exercise-list.mjs';
-import { assertTypeset } from './app-driver.mjs';
-import { APP_SITE, byName, DESKTOP, isBuilt, openPage, PHONE, screenshotPath, texSettled } from './harness.mjs';
+import { assertTypeset, exerciseTexts, menuShown, openExercise } from './app-driver.mjs';
+import { APP_SITE, byName, DESKTOP, isBuilt, newContext, openPage, PHONE, screenshotPath, texSettled } from './harness.mjs';
+import { longestDerivation } from './problems.mjs';
 import { useSite } from './site-fixture.mjs';
 
 if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
@@ -75,6 +76,29 @@ test('the debug log reaches the console only when the address asks for it', asyn
   // The organiser writes its start and each problem's derivation to the debug log.
   assert.ok(logged.debug.includes('OrganizadorStart'), `with ?debug: ${logged.debug.slice(0, 5)}`);
   assert.deepEqual(logged.plain, [], 'without ?debug the console stays empty');
+});
+
+// The module runs an exercise's opening at idle, in a scene of its own, so that the
+// student's first open finds its code compiled: nothing of the app's own run may change.
+test("the module's warm-up leaves the app's own run as it was", async () => {
+  const problem = await longestDerivation('CaidaLibre', 'es');
+  const context = await newContext(app.browser, { locale: 'es-ES' });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (message) => lines.push(message.text()));
+  await page.goto(`${app.server.url}?debug&draws=${problem.draws}`);
+  await menuShown(page);
+  await page.waitForFunction(() => window.velmora.warmedUp === true, null, { timeout: 20000 });
+  // Nothing reached the console or localStorage: the launch counted once, by the menu.
+  assert.ok(!lines.includes('OrganizadorStart'), `before any exercise is opened: ${lines.slice(0, 5)}`);
+  assert.equal(await page.evaluate(() => localStorage.getItem('velmora.veces')), '1');
+  // The draws given are still the first ones, and the separator is still Spanish.
+  await openExercise(page, 'CaidaLibre');
+  const texts = await exerciseTexts(page);
+  assert.equal(texts.enunciado, problem.texts.enunciado.trim());
+  assert.ok(texts.datos.includes('9,8'), `gravity with a decimal comma: ${texts.datos}`);
+  assert.ok(lines.includes('OrganizadorStart'));
+  await context.close();
 });
 
 test('the page runs frames only while something happens', async () => {
