@@ -81,7 +81,8 @@ export class Renderer {
   }
 
   apply(changes) {
-    for (const id of changes.destroyed || []) this.remove(id);
+    const destroyed = new Set(changes.destroyed || []);
+    for (const id of destroyed) this.remove(id, destroyed);
     const records = changes.objects || [];
     for (const rec of records) this.ensure(rec);
     for (const rec of records) this.update(rec);
@@ -106,12 +107,16 @@ export class Renderer {
     if (changes.banners) this.onBanners(changes.banners);
   }
 
-  remove(id) {
+  // `destroyed`: every object destroyed with it. An element inside a destroyed parent's
+  // element leaves the page with that one: a screen of objects taken away one by one
+  // cost a first open about 5 ms on a phone.
+  remove(id, destroyed) {
     const node = this.nodes.get(id);
     if (!node) return;
     if (node.kind === 'tex') this.tex.forget(node.el);
     this.forgetFit(node);
-    node.el.remove();
+    const parent = destroyed.has(node.rec.parent) ? this.nodes.get(node.rec.parent) : undefined;
+    if (!parent || !parent.el.contains(node.el)) node.el.remove();
     this.nodes.delete(id);
     this.sheets.delete(node);
     this.toPlace.delete(node);

@@ -20,6 +20,8 @@ const app = useSite(APP_SITE);
 test('the accelerated-motion entry opens its exercise with every panel shown and typeset', async () => {
   const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport: PHONE });
   const label = await textOf(page, 'MRUATexto');
+  const objects = () => page.evaluate(() => document.querySelectorAll('#stage .o').length);
+  const menuObjects = await objects();
   await openExercise(page, 'MRUA');
   await assertShown(page, ['titulo1', 'enunciado', 'datos', 'pasopaso', 'resultado', 'unidades', 'titulo2', 'tituloexp',
     'ContentExplicativo', 'BotonNuevo', 'BotonRegresar', 'BotonSubir', 'BotonValorar', 'BotonCalculadora'], 'MRUA');
@@ -45,6 +47,7 @@ test('the accelerated-motion entry opens its exercise with every panel shown and
   await button(page, 'BotonRegresar').click();
   await menuShown(page);
   assert.equal(await page.locator(byName('pasopaso')).count(), 0, 'the exercise screen is gone');
+  assert.equal(await objects(), menuObjects, 'nothing of the exercise screen is left, nothing of the menu twice');
   assert.equal(await textOf(page, 'TituloMedio'), 'Velmora');
   // The menu works again after coming back: another exercise opens.
   await openExercise(page, 'MRU');
