@@ -72,6 +72,21 @@ describe('drawing', () => {
     await context.close();
   });
 
+  test('a typed text that looks like markup is typeset as characters', async () => {
+    const { context, page } = await fixture();
+    await page.evaluate(() => { window.hit = false; });
+    const field = page.locator(`${byName('campo')} input`);
+    await field.fill('<img src=x onerror="window.hit=true"> & <b>b</b>');
+    await page.waitForFunction(() => document.querySelector('[data-name="ecoTex"] .katex, [data-name="ecoTex"] .tex-fallback'));
+    await texSettled(page);
+    const area = page.locator(byName('ecoTex'));
+    assert.equal(await area.locator('img, b, [onerror]').count(), 0);
+    assert.match((await area.innerText()).replace(/\s+/g, ''), /img/);
+    await page.waitForTimeout(200);
+    assert.equal(await page.evaluate(() => window.hit), false);
+    await context.close();
+  });
+
   test('typesetting areas render KaTeX without error', async () => {
     const { context, page, problems } = await fixture();
     await texSettled(page);
