@@ -359,9 +359,10 @@ function warmModule(api) {
   status.warmedUp = true;
 }
 
+// A browser without idle callbacks runs the work a second later.
 function whenIdle(work, timeout = 2000) {
   if (typeof requestIdleCallback === 'function') requestIdleCallback(work, { timeout });
-  else setTimeout(work, 200);
+  else setTimeout(work, 1000);
 }
 
 // Once the first visit's work is done, the service worker keeps the app for the next
