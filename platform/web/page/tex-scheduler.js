@@ -5,7 +5,7 @@
 // its previous output, marked aria-busy, until it comes into view or the browser is
 // idle, whichever comes first:
 // - an area the intersection observer last saw on screen is typeset within the call
-//   that changed its text;
+//   that changed its text, if it still lies on screen once the texts above it are in;
 // - any other area is watched once by a resize observer, which reports it after the
 //   frame's layout and before its paint whenever it gets a size (a new area, or one
 //   under something just shown, or in a section of the page that stops being skipped):
@@ -18,6 +18,9 @@
 // call) is added at idle too, before the areas off screen: it is as much of KaTeX's time
 // again, and nobody sees it. The area stays aria-busy until it is in.
 
+// An area showing less than this share of the window's height shows by its edge.
+const NEAR_EDGE = 0.125;
+
 export class TexScheduler {
   // typeset(content, text): writes the text's typeset form into the element, and returns
   // what adds its copy for assistive technology, or null when it needs none.
@@ -27,8 +30,13 @@ export class TexScheduler {
     this.onTypeset = () => {};
     this.isReady = false;
     this.waiting = new Map(); // area element -> {content, text}
+    // Areas whose text changed since the last flush: where the intersection observer
+    // last saw one that waits from an earlier flush is out of date.
+    this.changed = new Set();
     this.unread = new Map(); // area element -> what adds its copy for assistive technology
-    this.onScreen = new WeakMap(); // area element -> what the intersection observer last saw
+    // area element -> what the intersection observer last saw: whether it showed, and how
+    // many pixels of its height.
+    this.onScreen = new WeakMap();
     this.idleRequested = false;
     this.viewObserver = new IntersectionObserver((entries) => this.viewed(entries));
     this.layoutObserver = new ResizeObserver((entries) => this.laidOut(entries));
@@ -47,25 +55,41 @@ export class TexScheduler {
   show(area, content, text) {
     this.viewObserver.observe(area); // once: observing again does nothing
     this.waiting.set(area, { content, text });
+    this.changed.add(area);
     this.unread.delete(area);
     area.setAttribute('aria-busy', 'true');
   }
 
   forget(area) {
     this.waiting.delete(area);
+    this.changed.delete(area);
     this.unread.delete(area);
     this.onScreen.delete(area);
     this.viewObserver.unobserve(area);
     this.layoutObserver.unobserve(area);
   }
 
-  // After a batch of changes.
+  // After a batch of changes. Of the areas last seen on screen, the first down the page
+  // is typeset at once; a new text there can push one below it off the screen (a taller
+  // data block moves the derivation down), so one of those that showed only by its
+  // edge is looked at again once the page is laid out with the texts above it, and
+  // typeset only if it still shows. Laying the page out twice in a frame costs more
+  // than it saves where an area shows well within the screen.
   flush() {
     if (!this.isReady || this.waiting.size === 0) return;
+    const seen = [];
     for (const [area, job] of [...this.waiting]) {
-      if (this.onScreen.get(area) === true || job.text === '') this.run(area, job);
+      const changed = this.changed.has(area);
+      if (changed && job.text === '') this.run(area, job);
+      else if (changed && this.onScreen.get(area)?.showing) seen.push(area);
       else this.layoutObserver.observe(area);
     }
+    this.changed.clear();
+    seen.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
+    seen.forEach((area, k) => {
+      if (k === 0 || this.onScreen.get(area).height >= innerHeight * NEAR_EDGE || liesOnScreen(area)) this.run(area, this.waiting.get(area));
+      else this.layoutObserver.observe(area);
+    });
     this.requestIdle();
   }
 
@@ -97,7 +121,7 @@ export class TexScheduler {
   viewed(entries) {
     for (const entry of entries) {
       if (!entry.target.isConnected) continue;
-      this.onScreen.set(entry.target, entry.isIntersecting);
+      this.onScreen.set(entry.target, { showing: entry.isIntersecting, height: entry.intersectionRect.height });
       const job = this.waiting.get(entry.target);
       if (job && entry.isIntersecting && this.isReady) this.run(entry.target, job);
     }

@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import { exerciseNames } from '../exercise-list.mjs';
 import { assertTypeset, exerciseTexts, menuShown, openExercise } from './app-driver.mjs';
 import { APP_SITE, byName, DESKTOP, isBuilt, newContext, openPage, PHONE, screenshotPath, texSettled } from './harness.mjs';
-import { longestDerivation } from './problems.mjs';
+import { lineCount, longestDerivation, problemPairs } from './problems.mjs';
 import { useSite } from './site-fixture.mjs';
 
 if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
@@ -157,4 +157,72 @@ test('typeset texts read out as math to assistive technology and widen nothing',
   assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), PHONE.width);
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+// A new problem whose data block is taller pushes the derivation down: where it showed
+// only by its top edge, it may end up below the screen, and is then typeset only when
+// it comes into view or the browser is idle. One that still shows is typeset by the tap.
+test('a new problem typesets an area it pushes off the screen only once that is seen', async () => {
+  const pairs = await problemPairs('CaidaLibre', 'es', Array.from({ length: 40 }, (_, k) => k + 1));
+  const cases = [
+    ['pushed below the screen', (p) => lineCount(p.second.datos) > lineCount(p.first.datos), false],
+    ['left where it was or moved up', (p) => lineCount(p.second.datos) === lineCount(p.first.datos) &&
+      p.second.enunciado.length <= p.first.enunciado.length, true],
+  ];
+  for (const [label, wanted, stillShows] of cases) {
+    let checked = false;
+    for (const pair of pairs.filter(wanted).slice(0, 6)) {
+      const { context, page, problems } = await openPage(app.browser, `${app.server.url}?draws=${pair.draws}`, { viewport: PHONE });
+      await openExercise(page, 'CaidaLibre');
+      // How many pixels of each area show: inside the window and every scrolling view.
+      await page.evaluate(() => {
+        window.shownHeight = (el) => {
+          let box = el.getBoundingClientRect();
+          let [top, bottom] = [Math.max(0, box.top), Math.min(innerHeight, box.bottom)];
+          for (let view = el.parentElement.closest('.k-scroll'); view; view = view.parentElement.closest('.k-scroll')) {
+            box = view.getBoundingClientRect();
+            [top, bottom] = [Math.max(top, box.top), Math.min(bottom, box.bottom)];
+          }
+          return Math.max(0, bottom - top);
+        };
+      });
+      const derivation = byName('pasopaso');
+      // The page scrolled so that the derivation shows by its top edge.
+      const edge = await page.evaluate(async (sel) => {
+        const area = document.querySelector(sel);
+        let page = null;
+        for (let view = area.parentElement.closest('.k-scroll'); view; view = view.parentElement.closest('.k-scroll')) page = view;
+        const box = page.getBoundingClientRect();
+        // The page scrolls in design units; the window measures in CSS pixels.
+        page.scrollTop += (area.getBoundingClientRect().top - (Math.min(innerHeight, box.bottom) - 12)) * page.clientHeight / box.height;
+        await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        return window.shownHeight(area);
+      }, derivation);
+      assert.ok(edge > 0 && edge < PHONE.height / 8, `${label}: the derivation shows ${edge} px`);
+      const tapped = await page.evaluate((sel) => {
+        document.querySelector('[role="button"][data-name="BotonNuevo"]').click();
+        const area = document.querySelector(sel);
+        const stale = [...document.querySelectorAll('#stage .k-tex')]
+          .filter((el) => window.shownHeight(el) > 0 && window.velmora.texWaits(el))
+          .map((el) => el.closest('[data-name]').dataset.name);
+        return { waits: window.velmora.texWaits(area), shows: window.shownHeight(area) > 0, stale };
+      }, derivation);
+      if (tapped.shows !== stillShows) {
+        // The statement's length moved it too: another pair.
+        await context.close();
+        continue;
+      }
+      assert.equal(tapped.waits, !stillShows, `${label}: ${JSON.stringify(tapped)}`);
+      assert.deepEqual(tapped.stale, [], `${label}: areas on screen still show the previous problem`);
+      await texSettled(page);
+      assert.equal(await page.evaluate((sel) => window.velmora.texWaits(document.querySelector(sel)), derivation), false);
+      await assertTypeset(page, label);
+      assert.equal((await exerciseTexts(page)).enunciado, pair.second.enunciado.trim());
+      assert.deepEqual(problems, []);
+      await context.close();
+      checked = true;
+      break;
+    }
+    assert.ok(checked, `${label}: no pair of problems found whose derivation showed by its edge`);
+  }
 });

@@ -47,7 +47,7 @@ function problemsOf(stdout) {
   return problems;
 }
 
-const lineCount = (tex) => (tex || '').split('\\\\').length;
+export const lineCount = (tex) => (tex || '').split('\\\\').length;
 
 // The problem of `name` that `measure(problem)` ranks highest among many drawn, with
 // the draws that show it as the first problem (checked by replaying them: a problem
@@ -84,3 +84,17 @@ export const longestDerivation = (name, language) =>
 export const tallestStatement = (name, language) =>
   chosenProblem(name, language, (p) => (p.texts.enunciado || '').length + (p.texts.enunciado2 || '').length +
     60 * lineCount(p.texts.datos));
+
+// A first problem and the one the new-problem button brings after it, for each seed: the
+// texts of both and every draw of the run, which replays the two in the page.
+export async function problemPairs(name, language, seeds) {
+  const pairs = [];
+  for (const seed of seeds) {
+    const r = await run(['--seed', String(seed), ...languageArgs(language), `open:${name}`, 'press:BotonNuevo']);
+    if (r.status !== 0) throw new Error(`velmora-headless --seed ${seed} open:${name} failed: ${r.stderr}`);
+    const problems = problemsOf(r.stdout);
+    if (problems.length !== 2) continue;
+    pairs.push({ draws: problems.flatMap((p) => p.draws).join(','), first: problems[0].texts, second: problems[1].texts });
+  }
+  return pairs;
+}
