@@ -23,6 +23,8 @@ class SeededRandom : public Random {
   explicit SeededRandom(std::uint64_t seed);
   int Range(int min, int max) override;
   float Range(float min, float max) override;
+  // Two generators in the same state give the same draws from then on.
+  bool operator==(const SeededRandom& other) const { return state_ == other.state_; }
 
  private:
   std::uint64_t Next();
@@ -67,6 +69,8 @@ class ScriptThenRandom : public Random {
   static std::vector<double> ParseList(const std::string& list);
   int Range(int min, int max) override;
   float Range(float min, float max) override;
+  // Whether a given value is still to come.
+  bool scripted() const { return next_ < script_.size(); }
 
  private:
   std::vector<double> script_;

@@ -27,4 +27,17 @@ class MemorySettings : public Settings {
   std::map<std::string, int, std::less<>> values_;
 };
 
+// Reads another store (or none) and keeps its own writes in memory: for a scene that
+// must see the app's settings and change none of them.
+class OverlaySettings : public Settings {
+ public:
+  explicit OverlaySettings(Settings* under) : under_(under) {}
+  int GetInt(std::string_view name, int defaultValue) override;
+  void SetInt(std::string_view name, int value) override { own_.SetInt(name, value); }
+
+ private:
+  Settings* under_;
+  MemorySettings own_;
+};
+
 }  // namespace velmora::services

@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/numbers/culture.h"
 #include "platform/scene/elements.h"
+#include "platform/text/json.h"
 #include "platform/web/warm_up.h"
 #include "platform/web/web_app.h"
 
@@ -22,6 +24,7 @@ using velmora::web::WebApp;
 
 std::unique_ptr<WebApp> app;
 std::string changes;
+std::string foreseen;
 
 // A fault in one event must not take the page down with it: it is reported on the
 // console (whether or not the debug log is on) and the app goes on with the next event.
@@ -94,18 +97,30 @@ EMSCRIPTEN_KEEPALIVE int velmora_busy() { return app && !app->scene.Idle() ? 1 :
 // A tap or a click (or Enter/Space) on the object's button.
 EMSCRIPTEN_KEEPALIVE void velmora_tap(int id) {
   Guarded("tap", [id](WebApp& a) {
+    bool pressed = false;
     if (auto* object = Find(id); object && object->activeInHierarchy())
-      if (auto* button = object->GetComponent<velmora::scene::Button>()) button->Press();
+      if (auto* button = object->GetComponent<velmora::scene::Button>()) {
+        a.foresight.Before({object->name(), std::nullopt});
+        button->Press();
+        pressed = true;
+      }
     a.scene.EndEvent();
+    if (pressed) a.foresight.After();
   });
 }
 
 // The whole new text of the input field, in UTF-8.
 EMSCRIPTEN_KEEPALIVE void velmora_type(int id, const char* text) {
   Guarded("type", [id, text](WebApp& a) {
+    bool typed = false;
     if (auto* object = Find(id); object && object->activeInHierarchy())
-      if (auto* field = object->GetComponent<velmora::scene::InputField>()) field->Type(text ? text : "");
+      if (auto* field = object->GetComponent<velmora::scene::InputField>()) {
+        a.foresight.Before({object->name(), std::string(text ? text : "")});
+        field->Type(text ? text : "");
+        typed = true;
+      }
     a.scene.EndEvent();
+    if (typed) a.foresight.After();
   });
 }
 
@@ -136,6 +151,20 @@ EMSCRIPTEN_KEEPALIVE void velmora_warm_up(const char* group) {
   } catch (...) {
     ReportFault("warm-up", nullptr);
   }
+}
+
+// The texts the typesetting areas would show after another press of the button last
+// pressed, where they differ from those shown now, as a JSON array (foresight.h); the
+// page asks at idle and typesets them meanwhile. Empty when nothing is foreseen. The text
+// stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmora_foresee() {
+  foreseen = "[]";
+  Guarded("foresight", [](WebApp& a) {
+    std::string list = "[";
+    for (const std::string& text : a.foresight.Foresee()) list += (list.size() > 1 ? "," : "") + velmora::text::JsonString(text);
+    foreseen = list + "]";
+  });
+  return foreseen.c_str();
 }
 
 // The JSON of every change since the last call (format in change_feed.h). The text

@@ -2,20 +2,11 @@
 
 #include <string>
 
-#include "platform/numbers/culture.h"
 #include "platform/scene/elements.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/sandbox.h"
 #include "platform/scene/scene.h"
-#include "platform/services/adverts.h"
-#include "platform/services/async.h"
-#include "platform/services/device.h"
-#include "platform/services/localization.h"
-#include "platform/services/log.h"
-#include "platform/services/random.h"
-#include "platform/services/services.h"
-#include "platform/services/settings.h"
 #include "platform/web/change_feed.h"
-#include "platform/web/web_services.h"
 
 namespace velmora::web {
 
@@ -29,61 +20,35 @@ scene::Button* MenuEntry(const scene::Scene& scene, std::string_view group) {
   return nullptr;
 }
 
-// Services that keep everything to themselves: nothing reaches the page, the console or
-// localStorage, and the draws are the sandbox's own.
-struct Sandbox {
-  Sandbox()
-      : localization(tasks, scene::resources::LocaleTexts()),
-        review(tasks),
-        services{settings, random, log, localization, adverts, review, device},
-        scene(services, tasks),
-        feed(scene, adverts) {
-    scene.SetObserver(&feed);
+// The sandbox's changes described as the page would get them (and then dropped).
+struct FeedAttached {
+  explicit FeedAttached(scene::Sandbox& sandbox) : observed(sandbox.scene), feed(sandbox.scene, sandbox.adverts) {
+    observed.SetObserver(&feed);
   }
-  Sandbox(const Sandbox&) = delete;
-  Sandbox& operator=(const Sandbox&) = delete;
-  ~Sandbox() { scene.SetObserver(nullptr); }
+  FeedAttached(const FeedAttached&) = delete;
+  FeedAttached& operator=(const FeedAttached&) = delete;
+  ~FeedAttached() { observed.SetObserver(nullptr); }
 
-  services::FrameTasks tasks;
-  services::MemorySettings settings;
-  services::SeededRandom random{1};
-  services::ConsoleLog log{false};
-  services::TableLocalization localization;
-  services::PlaceholderAdverts adverts;
-  BrowserReviewFlow review;
-  services::RecordingDevice device;
-  services::Services services;
-  scene::Scene scene;
+  scene::Scene& observed;
   ChangeFeed feed;
-};
-
-// The culture is the one state outside a scene that an opening may change.
-class CultureKept {
- public:
-  CultureKept() : kept_(numbers::CurrentCulture()) {}
-  CultureKept(const CultureKept&) = delete;
-  CultureKept& operator=(const CultureKept&) = delete;
-  ~CultureKept() { numbers::SetCurrentCulture(kept_); }
-
- private:
-  numbers::Culture kept_;
 };
 
 }  // namespace
 
 bool WarmUp(std::string_view group) {
-  const CultureKept culture;
-  Sandbox sandbox;
+  const scene::CultureKept culture;
+  scene::Sandbox sandbox;
+  FeedAttached attached(sandbox);
   sandbox.scene.LoadScreen("Menu");
   sandbox.scene.EndEvent();
-  sandbox.feed.TakeChanges();
+  attached.feed.TakeChanges();
   scene::Button* entry = MenuEntry(sandbox.scene, group);
   if (!entry) return false;
   entry->Press();
   sandbox.scene.EndEvent();
   // The opening's own frames (texts that come a frame later); not the review's seconds.
-  for (int frame = 0; frame < 10 && !sandbox.scene.Idle(); ++frame) sandbox.scene.Frame(1.0 / 60.0);
-  sandbox.feed.TakeChanges();
+  sandbox.Settle();
+  attached.feed.TakeChanges();
   return true;
 }
 

@@ -25,7 +25,8 @@ WebApp::WebApp(const std::string& language, std::uint64_t seed, bool debugLog, s
       device(LanguageOf(language)),
       services{settings, random, log, localization, adverts, review, device},
       scene(services, tasks),
-      feed(scene, adverts) {
+      feed(scene, adverts),
+      foresight(scene, settings, [this] { return random.scripted() ? nullptr : &seeded; }) {
   scene.SetObserver(&feed);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/services/async.h"
+#include "platform/scene/foresight.h"
 #include "platform/scene/scene.h"
 #include "platform/services/adverts.h"
 #include "platform/services/localization.h"
@@ -40,6 +41,8 @@ class WebApp {
   services::Services services;
   scene::Scene scene;
   ChangeFeed feed;
+  // What the next press of the last button pressed would show (velmora_foresee).
+  scene::Foresight foresight;
 };
 
 }  // namespace velmora::web

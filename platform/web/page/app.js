@@ -29,6 +29,8 @@ const status = {
   texReady: false,
   // Whether the module's warm-up has run (warmModule).
   warmedUp: false,
+  // Texts shown from their foreseen markup (foreseeNext).
+  foreseen: 0,
 };
 window.velmora = status;
 
@@ -79,6 +81,8 @@ function timed(what, fn) {
 // KaTeX and the adapter once loaded (tex-loader.js); a text typeset without them shows
 // as it is.
 let tex = null;
+// The markup of the texts the next press will likely show (foreseeNext), by text.
+const foreseen = new Map();
 // The usual shapes of data blocks and derivations: prose, aligned lines, subscripts,
 // fractions, roots, powers, units, decimal commas.
 const WARM_UP = String.raw`Datos:\\v₀ = 3,5 m/s\\\begin{align}d &= \frac{v^{2}-v_0^{2}}{2\cdot a}\\t &= \sqrt{\frac{2\cdot 4,5 m}{9,8 m/s^{2}}} = 0,96 s\end{align}`;
@@ -113,7 +117,15 @@ function typesetText(element, text) {
   try {
     if (!tex) throw new Error('KaTeX did not load');
     const source = tex.adapt(text);
-    element.innerHTML = katexMarkup(source, 'html');
+    const ready = foreseen.get(text);
+    if (ready) {
+      status.foreseen++;
+      if (ready.parsed) element.replaceChildren(ready.parsed.content);
+      else element.innerHTML = ready.markup;
+      ready.parsed = null;
+    } else {
+      element.innerHTML = katexMarkup(source, 'html');
+    }
     if (element.querySelector('.katex-error')) throw new Error('KaTeX reported an error');
     return () => describeText(element, source);
   } catch (error) {
@@ -267,6 +279,7 @@ async function main() {
     busy: module.cwrap('velmora_busy', 'number', []),
     separator: module.cwrap('velmora_separator', null, ['string']),
     warmUp: module.cwrap('velmora_warm_up', null, ['string']),
+    foresee: module.cwrap('velmora_foresee', 'string', []),
   };
   const pump = () => {
     const feed = timed('changes', api.changes);
@@ -287,6 +300,7 @@ async function main() {
     }
   });
   const texts = new TexScheduler(typeset);
+  texts.prepare = prepareText;
   Object.defineProperty(status, 'texPending', { get: () => texts.pending });
   Object.defineProperty(status, 'texReady', { get: () => texts.isReady });
   // Whether a typesetting area still shows an earlier text than its latest.
@@ -320,6 +334,7 @@ async function main() {
       timed('module', () => api.tap(id));
       pump();
       loop.wake();
+      texts.foresee(() => foreseeNext(api));
     },
     type(id, text) {
       sendSeparator();
@@ -357,6 +372,31 @@ function warmModule(api) {
   if (status.quit || status.state !== 'running') return;
   api.warmUp('exercise');
   status.warmedUp = true;
+}
+
+// A student who asked for a new problem mostly asks for another: at idle after a tap, the
+// module says what the next press of the same button would show (velmora_foresee), and
+// the page makes the markup of those texts, one per idle period. A text the app then
+// shows gets its markup ready made; KaTeX gives the same for the same text, so what the
+// student sees is the same either way. A new list replaces the last; none leaves it.
+function foreseeNext(api) {
+  if (status.quit || status.state !== 'running') return [];
+  const list = JSON.parse(api.foresee());
+  if (list.length > 0) foreseen.clear();
+  return list;
+}
+
+function prepareText(text) {
+  if (!tex || foreseen.has(text)) return;
+  try {
+    const markup = katexMarkup(tex.adapt(text), 'html');
+    // Parsed too, in a template: its nodes move into the area as they are, once.
+    const parsed = document.createElement('template');
+    parsed.innerHTML = markup;
+    foreseen.set(text, { markup, parsed });
+  } catch {
+    // Typeset when shown, as any text: it fails there the same way.
+  }
 }
 
 // A browser without idle callbacks runs the work a second later.

@@ -38,12 +38,17 @@ export class TexScheduler {
     // many pixels of its height.
     this.onScreen = new WeakMap();
     this.idleRequested = false;
+    // What the next input will likely show (foresee()): asked at idle once nothing else
+    // waits, then each text made ready in an idle period of its own.
+    this.prepare = () => {};
+    this.asking = null;
+    this.preparing = [];
     this.viewObserver = new IntersectionObserver((entries) => this.viewed(entries));
     this.layoutObserver = new ResizeObserver((entries) => this.laidOut(entries));
   }
 
   get pending() {
-    return this.waiting.size + this.unread.size;
+    return this.waiting.size + this.unread.size + (this.asking ? 1 : 0) + this.preparing.length;
   }
 
   // Whether the area still shows an earlier text than its latest (or none).
@@ -98,6 +103,13 @@ export class TexScheduler {
     this.flush();
   }
 
+  // ask() returns the texts the next input will likely show; it is called at idle, after
+  // every text that waits, and replaces what an earlier call still had to prepare.
+  foresee(ask) {
+    this.asking = ask;
+    this.requestIdle();
+  }
+
   run(area, job) {
     this.waiting.delete(area);
     this.layoutObserver.unobserve(area);
@@ -141,7 +153,8 @@ export class TexScheduler {
   }
 
   // One KaTeX call per idle period: a derivation takes one of its own, and a tap that
-  // comes meanwhile waits at most for that one. Copies for assistive technology first.
+  // comes meanwhile waits at most for that one. Copies for assistive technology first,
+  // then the texts off screen, then what the next input will likely show.
   requestIdle() {
     if (this.idleRequested || this.pending === 0) return;
     this.idleRequested = true;
@@ -161,6 +174,13 @@ export class TexScheduler {
         const [area, job] = first.value;
         if (area.isConnected) this.run(area, job);
         else this.forget(area);
+      } else if (this.asking) {
+        const ask = this.asking;
+        this.asking = null;
+        const texts = ask();
+        if (texts.length > 0) this.preparing = texts;
+      } else if (this.preparing.length > 0) {
+        this.prepare(this.preparing.shift());
       }
       this.requestIdle();
     };

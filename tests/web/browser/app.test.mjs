@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import { exerciseNames } from '../exercise-list.mjs';
 import { assertTypeset, exerciseTexts, menuShown, openExercise } from './app-driver.mjs';
 import { APP_SITE, byName, DESKTOP, isBuilt, newContext, openPage, PHONE, screenshotPath, texSettled } from './harness.mjs';
-import { lineCount, longestDerivation, problemPairs } from './problems.mjs';
+import { lineCount, longestDerivation, problemPairs, seededRun } from './problems.mjs';
 import { useSite } from './site-fixture.mjs';
 
 if (!isBuilt(APP_SITE)) throw new Error(`${APP_SITE} is not built: run tools/web-build.sh first`);
@@ -225,4 +225,57 @@ test('a new problem typesets an area it pushes off the screen only once that is 
     }
     assert.ok(checked, `${label}: no pair of problems found whose derivation showed by its edge`);
   }
+});
+
+// At idle after a new problem the page typesets what the next one will likely show; the
+// texts it foresaw are then shown from that. The same problems, given as draws (which
+// nothing foresees), are typeset as they come: both pages hold the same.
+test('a foreseen problem shows exactly as one typeset when it comes', async () => {
+  const name = 'SumaDeFuerzas';
+  const { draws, problems: expected } = await seededRun(name, 'es', 7, 2);
+  const shown = async (page) => {
+    for (let n = 0; n < 2; n++) {
+      await page.locator(`[role="button"]${byName('BotonNuevo')}`).click();
+      await texSettled(page);
+    }
+    return page.evaluate(async () => {
+      const saved = window.velmoraTest.scrolled();
+      const areas = [];
+      for (const el of document.querySelectorAll('#stage .k-tex')) {
+        await window.velmoraTest.reveal(el);
+        areas.push(el.innerHTML);
+      }
+      await window.velmoraTest.restore(saved);
+      return { areas, foreseen: window.velmora.foreseen };
+    });
+  };
+  // The page's seed as the headless front end's --seed 7.
+  const context = await newContext(app.browser, { locale: 'es-ES' });
+  await context.addInitScript(() => {
+    const real = crypto.getRandomValues.bind(crypto);
+    let first = true;
+    crypto.getRandomValues = (array) => {
+      if (!first || !(array instanceof Uint32Array) || array.length !== 2) return real(array);
+      first = false;
+      array.set([0, 7]);
+      return array;
+    };
+  });
+  const foreseeing = await context.newPage();
+  await foreseeing.goto(app.server.url);
+  await menuShown(foreseeing);
+  await openExercise(foreseeing, name);
+  const foreseen = await shown(foreseeing);
+  assert.equal((await exerciseTexts(foreseeing)).enunciado, expected[2].enunciado.trim());
+  assert.ok(foreseen.foreseen >= 2, `texts shown from their foreseen markup: ${foreseen.foreseen}`);
+  await context.close();
+
+  const { context: plain, page: given, problems } = await openPage(app.browser, `${app.server.url}?draws=${draws}`, { viewport: PHONE });
+  await openExercise(given, name);
+  const typeset = await shown(given);
+  assert.equal((await exerciseTexts(given)).enunciado, expected[2].enunciado.trim());
+  assert.equal(typeset.foreseen, 0);
+  assert.deepEqual(foreseen.areas, typeset.areas);
+  assert.deepEqual(problems, []);
+  await plain.close();
 });

@@ -85,16 +85,23 @@ export const tallestStatement = (name, language) =>
   chosenProblem(name, language, (p) => (p.texts.enunciado || '').length + (p.texts.enunciado2 || '').length +
     60 * lineCount(p.texts.datos));
 
+// The problems of a run from `seed`: the exercise opened, then `presses` new problems;
+// every draw of the run (which replays it in the page) and the texts of each problem.
+export async function seededRun(name, language, seed, presses) {
+  const args = ['--seed', String(seed), ...languageArgs(language), `open:${name}`, ...Array(presses).fill('press:BotonNuevo')];
+  const r = await run(args);
+  if (r.status !== 0) throw new Error(`velmora-headless --seed ${seed} open:${name} failed: ${r.stderr}`);
+  const problems = problemsOf(r.stdout);
+  return { draws: problems.flatMap((p) => p.draws).join(','), problems: problems.map((p) => p.texts) };
+}
+
 // A first problem and the one the new-problem button brings after it, for each seed: the
 // texts of both and every draw of the run, which replays the two in the page.
 export async function problemPairs(name, language, seeds) {
   const pairs = [];
   for (const seed of seeds) {
-    const r = await run(['--seed', String(seed), ...languageArgs(language), `open:${name}`, 'press:BotonNuevo']);
-    if (r.status !== 0) throw new Error(`velmora-headless --seed ${seed} open:${name} failed: ${r.stderr}`);
-    const problems = problemsOf(r.stdout);
-    if (problems.length !== 2) continue;
-    pairs.push({ draws: problems.flatMap((p) => p.draws).join(','), first: problems[0].texts, second: problems[1].texts });
+    const { draws, problems } = await seededRun(name, language, seed, 1);
+    if (problems.length === 2) pairs.push({ draws, first: problems[0], second: problems[1] });
   }
   return pairs;
 }
