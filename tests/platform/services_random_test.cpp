@@ -204,8 +204,12 @@ TEST(ScriptThenRandomTest, GivesTheScriptThenTheRestsDraws) {
                           [&](const std::string& why) { misfits.push_back(why); });
   EXPECT_EQ(random.Range(1, 8), 3);
   EXPECT_EQ(random.Range(0.0f, 1.0f), 0.5f);
+  EXPECT_TRUE(random.scripted());
   EXPECT_EQ(random.Range(2500.0f, 100.0f), 2500.0f);  // an integer serves a float draw, bounds either way
+  EXPECT_FALSE(random.scripted());
+  EXPECT_TRUE(rest == same);  // the rest has not been drawn from yet
   for (int k = 0; k < 5; ++k) EXPECT_EQ(random.Range(0, 1000), same.Range(0, 1000));
+  EXPECT_TRUE(rest == same);
   EXPECT_EQ(random.Range(0.0f, 1.0f), same.Range(0.0f, 1.0f));
   EXPECT_TRUE(misfits.empty());
 
