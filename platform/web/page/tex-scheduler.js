@@ -18,8 +18,12 @@
 // call) is added at idle too, before the areas off screen: it is as much of KaTeX's time
 // again, and nobody sees it. The area stays aria-busy until it is in.
 
-// An area showing less than this share of the window's height shows by its edge.
-const NEAR_EDGE = 0.125;
+// An area showing less than this share of the window's height shows by its edge (a
+// line or two of data more push it off); a text of fewer lines than LONG_TEXT costs
+// less to typeset than the layout that would tell whether it still shows.
+const NEAR_EDGE = 1 / 16;
+const LONG_TEXT = 3;
+const lineBreaks = (text) => text.split('\\\\').length - 1;
 
 export class TexScheduler {
   // typeset(content, text): writes the text's typeset form into the element, and returns
@@ -76,10 +80,10 @@ export class TexScheduler {
 
   // After a batch of changes. Of the areas last seen on screen, the first down the page
   // is typeset at once; a new text there can push one below it off the screen (a taller
-  // data block moves the derivation down), so one of those that showed only by its
+  // data block moves the derivation down), so a long text whose area showed only by its
   // edge is looked at again once the page is laid out with the texts above it, and
   // typeset only if it still shows. Laying the page out twice in a frame costs more
-  // than it saves where an area shows well within the screen.
+  // than it saves where an area shows well within the screen or its text is short.
   flush() {
     if (!this.isReady || this.waiting.size === 0) return;
     const seen = [];
@@ -92,7 +96,9 @@ export class TexScheduler {
     this.changed.clear();
     seen.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
     seen.forEach((area, k) => {
-      if (k === 0 || this.onScreen.get(area).height >= innerHeight * NEAR_EDGE || liesOnScreen(area)) this.run(area, this.waiting.get(area));
+      const job = this.waiting.get(area);
+      const sure = k === 0 || lineBreaks(job.text) < LONG_TEXT || this.onScreen.get(area).height >= innerHeight * NEAR_EDGE;
+      if (sure || liesOnScreen(area)) this.run(area, job);
       else this.layoutObserver.observe(area);
     });
     this.requestIdle();
