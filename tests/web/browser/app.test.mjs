@@ -268,6 +268,8 @@ test('a foreseen problem shows exactly as one typeset when it comes', async () =
   const foreseen = await shown(foreseeing);
   assert.equal((await exerciseTexts(foreseeing)).enunciado, expected[2].enunciado.trim());
   assert.ok(foreseen.foreseen >= 2, `texts shown from their foreseen markup: ${foreseen.foreseen}`);
+  // The copy's menu counted its launch in its own settings, not in the browser's.
+  assert.equal(await foreseeing.evaluate(() => localStorage.getItem('velmora.veces')), '1');
   await context.close();
 
   const { context: plain, page: given, problems } = await openPage(app.browser, `${app.server.url}?draws=${draws}`, { viewport: PHONE });
