@@ -10,8 +10,8 @@ namespace velmora::scene {
 
 namespace {
 
-// Beyond this many events on one screen its copy is not built again: replaying them
-// would hold up the page for longer than a typesetting saves.
+// Beyond this many inputs on one screen it is no longer followed: building its copy
+// again would replay them all, holding up the page for longer than a typesetting saves.
 constexpr std::size_t kMostEvents = 400;
 
 std::vector<std::string> TypesetTexts(const Scene& scene) {

@@ -5,7 +5,8 @@
 // its previous output, marked aria-busy, until it comes into view or the browser is
 // idle, whichever comes first:
 // - an area the intersection observer last saw on screen is typeset within the call
-//   that changed its text, if it still lies on screen once the texts above it are in;
+//   that changed its text (a long one that showed only by a thin edge, if it still
+//   lies on screen once the texts above it are in);
 // - any other area is watched once by a resize observer, which reports it after the
 //   frame's layout and before its paint whenever it gets a size (a new area, or one
 //   under something just shown, or in a section of the page that stops being skipped):
