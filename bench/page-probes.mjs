@@ -1,20 +1,6 @@
 // What the benchmark runs inside the page (context.addInitScript): each function is
 // self-contained, since it is sent to the browser as its source text.
 
-// The same problems on every run: the page seeds the app from crypto.getRandomValues.
-export function fixedSeed() {
-  const real = crypto.getRandomValues.bind(crypto);
-  let first = true;
-  crypto.getRandomValues = (array) => {
-    if (first && array instanceof Uint32Array && array.length === 2) {
-      first = false;
-      array.set([20240611, 1234567]);
-      return array;
-    }
-    return real(array);
-  };
-}
-
 // window.velmoraProbe: the page's animation-frame callbacks counted; for every tap, the
 // time of its input event and the time the frame after it finished rendering (a task
 // posted from that frame's animation callback runs once the frame is painted);

@@ -2,8 +2,8 @@
 // a desktop window on loopback, or a mid-range phone on a slow network (Chromium's own
 // emulation: CPU slowed 4x, 1.6 Mbit/s down, 750 kbit/s up, 150 ms latency, 390 x 844
 // at pixel ratio 2, touch). Times are the page's own clock (ms since navigation start).
-import { DESKTOP } from '../tests/web/browser/harness.mjs';
-import { fixedSeed, probe, watchInteractive } from './page-probes.mjs';
+import { DESKTOP, fixedSeed } from '../tests/web/browser/harness.mjs';
+import { probe, watchInteractive } from './page-probes.mjs';
 
 export const PROFILES = {
   desktop: { name: 'desktop', viewport: DESKTOP, deviceScaleFactor: 1, touch: false, cpu: 1, network: null },
@@ -28,7 +28,9 @@ export async function newPage(browser, profile, { cold = false } = {}) {
     hasTouch: profile.touch,
     locale: 'en-US',
   });
-  for (const script of [fixedSeed, probe, watchInteractive]) await context.addInitScript(script);
+  // The same problems on every run.
+  await context.addInitScript(fixedSeed, [20240611, 1234567]);
+  for (const script of [probe, watchInteractive]) await context.addInitScript(script);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');

@@ -6,7 +6,7 @@ import { test } from 'node:test';
 
 import { exerciseNames } from '../exercise-list.mjs';
 import { assertTypeset, exerciseTexts, menuShown, openExercise } from './app-driver.mjs';
-import { APP_SITE, byName, DESKTOP, isBuilt, newContext, openPage, PHONE, screenshotPath, texSettled } from './harness.mjs';
+import { APP_SITE, byName, DESKTOP, fixedSeed, isBuilt, newContext, openPage, PHONE, screenshotPath, texSettled } from './harness.mjs';
 import { lineCount, longestDerivation, problemPairs, seededRun } from './problems.mjs';
 import { useSite } from './site-fixture.mjs';
 
@@ -251,16 +251,7 @@ test('a foreseen problem shows exactly as one typeset when it comes', async () =
   };
   // The page's seed as the headless front end's --seed 7.
   const context = await newContext(app.browser, { locale: 'es-ES' });
-  await context.addInitScript(() => {
-    const real = crypto.getRandomValues.bind(crypto);
-    let first = true;
-    crypto.getRandomValues = (array) => {
-      if (!first || !(array instanceof Uint32Array) || array.length !== 2) return real(array);
-      first = false;
-      array.set([0, 7]);
-      return array;
-    };
-  });
+  await context.addInitScript(fixedSeed, [0, 7]);
   const foreseeing = await context.newPage();
   await foreseeing.goto(app.server.url);
   await menuShown(foreseeing);

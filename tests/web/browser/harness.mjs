@@ -158,4 +158,21 @@ export function screenshotPath(name) {
   return join(SCREENSHOTS, name);
 }
 
+// An init script, context.addInitScript(fixedSeed, [high, low]): the page seeds the app
+// from crypto.getRandomValues, and these two words make it draw the same problems on
+// every run (those of the headless front end's --seed high * 2^32 + low). Self-contained:
+// it is sent to the browser as its source text.
+export function fixedSeed([high, low]) {
+  const real = crypto.getRandomValues.bind(crypto);
+  let first = true;
+  crypto.getRandomValues = (array) => {
+    if (first && array instanceof Uint32Array && array.length === 2) {
+      first = false;
+      array.set([high, low]);
+      return array;
+    }
+    return real(array);
+  };
+}
+
 export const byName = (name) => `[data-name="${name}"]`;
