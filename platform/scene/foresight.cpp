@@ -14,11 +14,17 @@ namespace {
 // again would replay them all, holding up the page for longer than a typesetting saves.
 constexpr std::size_t kMostEvents = 400;
 
+// The active typesetting areas, in the scene's order.
+std::vector<const Object*> TypesetAreas(const Scene& scene) {
+  std::vector<const Object*> areas;
+  for (const auto& object : scene.objects())
+    if (object->activeInHierarchy() && object->GetComponent<TexArea>()) areas.push_back(object.get());
+  return areas;
+}
+
 std::vector<std::string> TypesetTexts(const Scene& scene) {
   std::vector<std::string> texts;
-  for (const auto& object : scene.objects())
-    if (object->activeInHierarchy())
-      if (const auto* area = object->GetComponent<TexArea>()) texts.push_back(area->text());
+  for (const Object* object : TypesetAreas(scene)) texts.push_back(object->GetComponent<TexArea>()->text());
   return texts;
 }
 
@@ -92,6 +98,7 @@ void Foresight::After() {
 }
 
 std::vector<std::string> Foresight::Foresee() {
+  areas_.clear();
   if (lost_ || !opening_) return {};
   const services::SeededRandom* now = draws_();
   if (!now) return {};
@@ -123,10 +130,15 @@ std::vector<std::string> Foresight::Foresee() {
   if (!Replay(ahead)) return Lose();
   ahead_ = std::move(ahead);
   const std::vector<std::string> next = TypesetTexts(copy_->scene);
+  // The copy's k-th area stands for the app's k-th where both have one name.
+  const std::vector<const Object*> mine = TypesetAreas(app_);
+  const std::vector<const Object*> theirs = TypesetAreas(copy_->scene);
   std::vector<std::string> foreseen;
   for (std::size_t k = 0; k < next.size(); ++k)
-    if ((k >= shown.size() || next[k] != shown[k]) && std::find(foreseen.begin(), foreseen.end(), next[k]) == foreseen.end())
+    if ((k >= shown.size() || next[k] != shown[k]) && std::find(foreseen.begin(), foreseen.end(), next[k]) == foreseen.end()) {
       foreseen.push_back(next[k]);
+      areas_.push_back(k < mine.size() && mine[k]->name() == theirs[k]->name() ? mine[k]->id() : 0);
+    }
   return foreseen;
 }
 
@@ -149,6 +161,7 @@ bool Foresight::Replay(const Event& event) {
 
 std::vector<std::string> Foresight::Lose() {
   lost_ = true;
+  areas_.clear();
   copy_.reset();
   history_.clear();
   ahead_.reset();

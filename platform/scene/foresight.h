@@ -49,6 +49,9 @@ class Foresight {
   // pressed, where they differ from those shown now; empty when nothing is foreseen or
   // the last foresight still stands.
   std::vector<std::string> Foresee();
+  // For each text of the last Foresee(), the id of the app's object whose area would show
+  // it (the first, where several would), or 0 where the copy's areas do not match.
+  const std::vector<int>& areas() const { return areas_; }
 
  private:
   struct Event {
@@ -82,6 +85,7 @@ class Foresight {
   std::unique_ptr<Sandbox> copy_;
   std::size_t replayed_ = 0;
   std::optional<Event> ahead_;
+  std::vector<int> areas_;
 };
 
 }  // namespace velmora::scene

@@ -154,14 +154,17 @@ EMSCRIPTEN_KEEPALIVE void velmora_warm_up(const char* group) {
 }
 
 // The texts the typesetting areas would show after another press of the button last
-// pressed, where they differ from those shown now, as a JSON array (foresight.h); the
-// page asks at idle and typesets them meanwhile. Empty when nothing is foreseen. The text
-// stays valid until the next call.
+// pressed, where they differ from those shown now, as a JSON array of {"area": the
+// object's id or 0, "text"} (foresight.h); the page asks at idle and typesets them
+// meanwhile. Empty when nothing is foreseen. The text stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* velmora_foresee() {
   foreseen = "[]";
   Guarded("foresight", [](WebApp& a) {
+    const std::vector<std::string> texts = a.foresight.Foresee();
     std::string list = "[";
-    for (const std::string& text : a.foresight.Foresee()) list += (list.size() > 1 ? "," : "") + velmora::text::JsonString(text);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+      list += std::string(k > 0 ? "," : "") + "{\"area\":" + std::to_string(a.foresight.areas()[k]) +
+              ",\"text\":" + velmora::text::JsonString(texts[k]) + "}";
     foreseen = list + "]";
   });
   return foreseen.c_str();

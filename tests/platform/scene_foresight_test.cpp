@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ struct Followed {
     return texts;
   }
 
+  // The text of the typesetting area of the object with that id, if there is one.
+  std::optional<std::string> TextOf(int id) const {
+    for (const auto& object : app.scene.objects())
+      if (object->id() == id)
+        if (const auto* area = object->GetComponent<TexArea>()) return area->text();
+    return std::nullopt;
+  }
+
   Sandbox app;
   Foresight foresight;
 };
@@ -77,9 +86,13 @@ TEST(Foresight, ForeseesEveryExercisesNextProblemAndLeavesTheAppAsItWas) {
       EXPECT_TRUE(f.app.random == draws);
       EXPECT_EQ(f.app.settings.GetInt("veces", 0), launches);
       EXPECT_EQ(numbers::CurrentCulture().decimalSeparator, separator);
+      const std::vector<int> areas = f.foresight.areas();
       const std::vector<std::string> before = f.Typeset();
       f.Press("BotonNuevo");
       EXPECT_EQ(next, Changed(before, f.Typeset())) << "problem " << problem;
+      // Each text names the app's area that then shows it.
+      ASSERT_EQ(areas.size(), next.size());
+      for (std::size_t k = 0; k < next.size(); ++k) EXPECT_EQ(f.TextOf(areas[k]), next[k]) << "problem " << problem;
       foreseen += next.empty() ? 0 : 1;
     }
     // An exercise whose problems all look the same has nothing to foresee.

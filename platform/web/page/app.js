@@ -83,6 +83,9 @@ function timed(what, fn) {
 let tex = null;
 // The markup of the texts the next press will likely show (foreseeNext), by text.
 const foreseen = new Map();
+// The text the next press will likely show in an area, laid out behind the text shown,
+// hidden (prepareText), by the area's content element: {box, text, described}.
+const laidOut = new Map();
 // The usual shapes of data blocks and derivations: prose, aligned lines, subscripts,
 // fractions, roots, powers, units, decimal commas.
 const WARM_UP = String.raw`Datos:\\v₀ = 3,5 m/s\\\begin{align}d &= \frac{v^{2}-v_0^{2}}{2\cdot a}\\t &= \sqrt{\frac{2\cdot 4,5 m}{9,8 m/s^{2}}} = 0,96 s\end{align}`;
@@ -106,9 +109,11 @@ function katexMarkup(source, output) {
   return tex.katex.renderToString(source, { ...TEX_OPTIONS, output });
 }
 
-// What the student sees, KaTeX's HTML; returns what adds the text's MathML copy for
-// screen readers (in KaTeX's own place for it), or null for a text shown as it is.
+// What the student sees, KaTeX's HTML, in a box of its own inside the area's content
+// element; returns what adds the text's MathML copy for screen readers (in KaTeX's own
+// place for it), or null for a text shown as it is or one whose copy is in.
 function typesetText(element, text) {
+  const next = takeNext(element, text);
   element.classList.remove('tex-fallback');
   if (text === '') {
     element.textContent = '';
@@ -117,23 +122,43 @@ function typesetText(element, text) {
   try {
     if (!tex) throw new Error('KaTeX did not load');
     const source = tex.adapt(text);
+    if (next) {
+      // Laid out already: shown as it stands, with nothing moved.
+      status.foreseen++;
+      for (const child of [...element.childNodes]) if (child !== next.box) child.remove();
+      next.box.removeAttribute('class');
+      return next.described ? null : () => describeText(next.box, source);
+    }
+    const box = document.createElement('div');
     const ready = foreseen.get(text);
     if (ready) {
       status.foreseen++;
-      if (ready.parsed) element.replaceChildren(ready.parsed.content);
-      else element.innerHTML = ready.markup;
+      if (ready.parsed) box.replaceChildren(ready.parsed.content);
+      else box.innerHTML = ready.markup;
       ready.parsed = null;
     } else {
-      element.innerHTML = katexMarkup(source, 'html');
+      box.innerHTML = katexMarkup(source, 'html');
     }
-    if (element.querySelector('.katex-error')) throw new Error('KaTeX reported an error');
-    return () => describeText(element, source);
+    element.replaceChildren(box);
+    if (box.querySelector('.katex-error')) throw new Error('KaTeX reported an error');
+    return () => describeText(box, source);
   } catch (error) {
     element.textContent = text;
     element.classList.add('tex-fallback');
     status.texFailures.push({ text, error: String(error && error.message ? error.message : error) });
     return null;
   }
+}
+
+// The next text of an area's content element, laid out beforehand (prepareText), if it
+// is the text given; any other is dropped.
+function takeNext(element, text) {
+  const next = laidOut.get(element);
+  if (!next) return null;
+  laidOut.delete(element);
+  if (next.text === text && next.box.parentNode === element) return next;
+  next.box.remove();
+  return null;
 }
 
 function describeText(element, source) {
@@ -375,21 +400,46 @@ function warmModule(api) {
 }
 
 // A student who asked for a new problem mostly asks for another: at idle after a tap, the
-// module says what the next press of the same button would show (velmora_foresee), and
-// the page makes the markup of those texts, one per idle period. A text the app then
-// shows gets its markup ready made; KaTeX gives the same for the same text, so what the
-// student sees is the same either way. A new list replaces the last; none leaves it.
+// module says what the next press of the same button would show, and in which areas
+// (velmora_foresee), and the page makes those texts ready, one per idle period. A text
+// whose area is known is typeset into that area, behind the text shown and hidden, where
+// the browser lays it out while the student reads; the press then shows it as it stands,
+// with nothing to lay out but the box around it (a long derivation on a phone: some
+// 50 ms). Other texts get their markup ready made. KaTeX gives the same for the same
+// text, so what the student sees is the same either way. A new list replaces the last;
+// none leaves it.
 function foreseeNext(api) {
   if (status.quit || status.state !== 'running') return [];
   const list = JSON.parse(api.foresee());
+  // A text laid out in an area that has gone (another screen) goes with it.
+  for (const element of [...laidOut.keys()]) if (list.length > 0 || !element.isConnected) takeNext(element, null);
   if (list.length > 0) foreseen.clear();
   return list;
 }
 
-function prepareText(text) {
-  if (!tex || foreseen.has(text)) return;
+// One foreseen text ({area, text}); returns what makes its copy for screen readers in a
+// later idle period, if anything.
+function prepareText({ area, text }) {
+  if (!tex || text === '') return null;
+  const shown = renderer.texArea(area);
+  const into = shown && shown.text !== text && !laidOut.has(shown.content) ? shown.content : null;
+  if (!into && foreseen.has(text)) return null;
   try {
-    const markup = katexMarkup(tex.adapt(text), 'html');
+    const source = tex.adapt(text);
+    const markup = katexMarkup(source, 'html');
+    if (into && !markup.includes('katex-error')) {
+      const box = document.createElement('div');
+      box.className = 'tex-next';
+      box.innerHTML = markup;
+      into.appendChild(box);
+      const next = { box, text, described: false };
+      laidOut.set(into, next);
+      return () => {
+        if (laidOut.get(into) !== next) return;
+        describeText(box, source);
+        next.described = true;
+      };
+    }
     // Parsed too, in a template: its nodes move into the area as they are, once.
     const parsed = document.createElement('template');
     parsed.innerHTML = markup;
@@ -397,6 +447,7 @@ function prepareText(text) {
   } catch {
     // Typeset when shown, as any text: it fails there the same way.
   }
+  return null;
 }
 
 // A browser without idle callbacks runs the work a second later.

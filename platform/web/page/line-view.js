@@ -141,6 +141,7 @@ export function textLines(root) {
     if (bottom > top) spans.push({ top, bottom });
   };
   for (const math of root.querySelectorAll('.katex-html')) {
+    if (math.closest('.tex-next')) continue; // a text laid out beforehand, hidden
     const rows = leafRows(math);
     if (rows.length === 0) add(inkOf(math));
     for (const row of rows) add(inkOf(row));

@@ -418,6 +418,12 @@ export class Renderer {
     for (const view of this.lineViews()) view.schedule(true);
   }
 
+  // The typesetting area of the object with that id: its content element and latest text.
+  texArea(id) {
+    const node = this.nodes.get(id);
+    return node && node.kind === 'tex' ? { content: node.content, text: node.text } : null;
+  }
+
   lineViews() {
     return [...this.nodes.values()].filter((node) => node.lines).map((node) => node.lines);
   }

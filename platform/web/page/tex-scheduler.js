@@ -44,8 +44,9 @@ export class TexScheduler {
     this.onScreen = new WeakMap();
     this.idleRequested = false;
     // What the next input will likely show (foresee()): asked at idle once nothing else
-    // waits, then each text made ready in an idle period of its own.
-    this.prepare = () => {};
+    // waits, then each item made ready in an idle period of its own; prepare(item) may
+    // return what is left of it, for a later one.
+    this.prepare = () => null;
     this.asking = null;
     this.preparing = [];
     this.viewObserver = new IntersectionObserver((entries) => this.viewed(entries));
@@ -187,7 +188,10 @@ export class TexScheduler {
         const texts = ask();
         if (texts.length > 0) this.preparing = texts;
       } else if (this.preparing.length > 0) {
-        this.prepare(this.preparing.shift());
+        // What is made ready may leave more to do in a later idle period.
+        const item = this.preparing.shift();
+        const more = typeof item === 'function' ? item() : this.prepare(item);
+        if (typeof more === 'function') this.preparing.unshift(more);
       }
       this.requestIdle();
     };

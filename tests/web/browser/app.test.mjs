@@ -227,9 +227,10 @@ test('a new problem typesets an area it pushes off the screen only once that is 
   }
 });
 
-// At idle after a new problem the page typesets what the next one will likely show; the
-// texts it foresaw are then shown from that. The same problems, given as draws (which
-// nothing foresees), are typeset as they come: both pages hold the same.
+// At idle after a new problem the page typesets what the next one will likely show, laid
+// out in its areas behind the texts shown; the texts it foresaw are then shown from that.
+// The same problems, given as draws (which nothing foresees), are typeset as they come:
+// both pages show the same.
 test('a foreseen problem shows exactly as one typeset when it comes', async () => {
   const name = 'SumaDeFuerzas';
   const { draws, problems: expected } = await seededRun(name, 'es', 7, 2);
@@ -243,10 +244,16 @@ test('a foreseen problem shows exactly as one typeset when it comes', async () =
       const areas = [];
       for (const el of document.querySelectorAll('#stage .k-tex')) {
         await window.velmoraTest.reveal(el);
-        areas.push(el.innerHTML);
+        // What the area shows, and how far it scrolls: the next text laid out behind it
+        // is hidden, and clipped to nothing.
+        const shownOnly = el.cloneNode(true);
+        for (const next of shownOnly.querySelectorAll('.tex-next')) next.remove();
+        areas.push({ html: shownOnly.innerHTML, scrolls: [el.scrollWidth, el.scrollHeight] });
       }
       await window.velmoraTest.restore(saved);
-      return { areas, foreseen: window.velmora.foreseen };
+      const hidden = [...document.querySelectorAll('#stage .tex-next')];
+      return { areas, foreseen: window.velmora.foreseen, laidOut: hidden.length,
+        laidOutShows: hidden.some((el) => el.checkVisibility({ visibilityProperty: true })) };
     });
   };
   // The page's seed as the headless front end's --seed 7.
@@ -259,6 +266,8 @@ test('a foreseen problem shows exactly as one typeset when it comes', async () =
   const foreseen = await shown(foreseeing);
   assert.equal((await exerciseTexts(foreseeing)).enunciado, expected[2].enunciado.trim());
   assert.ok(foreseen.foreseen >= 2, `texts shown from their foreseen markup: ${foreseen.foreseen}`);
+  // The next problem's texts wait laid out in their areas, unseen.
+  assert.ok(foreseen.laidOut >= 2 && !foreseen.laidOutShows, JSON.stringify(foreseen));
   // The copy's menu counted its launch in its own settings, not in the browser's.
   assert.equal(await foreseeing.evaluate(() => localStorage.getItem('velmora.veces')), '1');
   await context.close();
@@ -268,6 +277,7 @@ test('a foreseen problem shows exactly as one typeset when it comes', async () =
   const typeset = await shown(given);
   assert.equal((await exerciseTexts(given)).enunciado, expected[2].enunciado.trim());
   assert.equal(typeset.foreseen, 0);
+  assert.equal(typeset.laidOut, 0);
   assert.deepEqual(foreseen.areas, typeset.areas);
   assert.deepEqual(problems, []);
   await plain.close();

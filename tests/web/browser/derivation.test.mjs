@@ -27,6 +27,7 @@ function lineVisibility(page) {
     const area = document.querySelector('[data-name="pasopaso"]');
     const rows = [];
     for (const table of area.querySelectorAll('.mtable')) {
+      if (table.closest('.tex-next')) continue; // the next text, laid out beforehand, hidden
       for (const column of table.children) {
         if (![...column.classList].some((c) => c.startsWith('col-align-'))) continue;
         const list = column.querySelector(':scope > .vlist-t > .vlist-r > .vlist');
