@@ -20,6 +20,9 @@ export class LineView {
     this.padding = 0;
     this.stops = [0];
     this.settleTimer = 0;
+    // The lines wait for idle (measureLater), or are due.
+    this.waitingIdle = false;
+    this.measureDue = false;
     view.addEventListener('scroll', () => {
       this.schedule(false);
       // Settles once the scroll has ended (the event where there is one, else a pause).
@@ -65,10 +68,47 @@ export class LineView {
     requestAnimationFrame(() => {
       this.pending = false;
       if (!this.content || !this.view.isConnected || !this.view.checkVisibility({ contentVisibilityAuto: true })) return;
+      if (this.remeasure && !this.measureDue && this.unseenEnd()) {
+        // Nothing seen hangs on the lines: they are measured at idle, or once the view
+        // or the page moves. No line is clipped meanwhile.
+        this.lines = [];
+        this.clip();
+        this.measureLater();
+        return;
+      }
       if (this.remeasure) this.measure();
       this.remeasure = false;
+      this.measureDue = false;
       this.clip();
     });
+  }
+
+  // Whether the lines can wait: a content taller than the view, at its top, with the
+  // view's bottom edge away from the screen (a derivation below the data). Then no line
+  // crosses a seen edge, and the padding moves no more than the end of the scroll.
+  unseenEnd() {
+    if (this.view.scrollTop > 0.5 || this.content.offsetHeight - this.padding <= this.view.clientHeight + 1) return false;
+    let bottom = innerHeight;
+    for (let around = this.view.parentElement && this.view.parentElement.closest('.k-scroll'); around;
+      around = around.parentElement && around.parentElement.closest('.k-scroll')) {
+      bottom = Math.min(bottom, around.getBoundingClientRect().bottom);
+    }
+    return this.view.getBoundingClientRect().bottom > bottom + 1;
+  }
+
+  measureLater() {
+    if (this.waitingIdle) return;
+    this.waitingIdle = true;
+    const again = () => {
+      if (!this.waitingIdle) return;
+      this.waitingIdle = false;
+      document.removeEventListener('scroll', again, { capture: true });
+      this.measureDue = true;
+      this.schedule(true);
+    };
+    document.addEventListener('scroll', again, { capture: true, passive: true });
+    if (typeof requestIdleCallback === 'function') requestIdleCallback(again, { timeout: 500 });
+    else setTimeout(again, 100);
   }
 
   measure() {
