@@ -10,6 +10,8 @@
 // boxes are smaller than a fraction or a root). Positions are in the content's own
 // (design) pixels from its top.
 
+import { seenRegion } from './seen-region.js';
+
 export class LineView {
   constructor(view) {
     this.view = view;
@@ -88,12 +90,7 @@ export class LineView {
   // crosses a seen edge, and the padding moves no more than the end of the scroll.
   unseenEnd() {
     if (this.view.scrollTop > 0.5 || this.content.offsetHeight - this.padding <= this.view.clientHeight + 1) return false;
-    let bottom = innerHeight;
-    for (let around = this.view.parentElement && this.view.parentElement.closest('.k-scroll'); around;
-      around = around.parentElement && around.parentElement.closest('.k-scroll')) {
-      bottom = Math.min(bottom, around.getBoundingClientRect().bottom);
-    }
-    return this.view.getBoundingClientRect().bottom > bottom + 1;
+    return this.view.getBoundingClientRect().bottom > seenRegion(this.view).bottom + 1;
   }
 
   measureLater() {

@@ -19,6 +19,8 @@
 // call) is added at idle too, before the areas off screen: it is as much of KaTeX's time
 // again, and nobody sees it. The area stays aria-busy until it is in.
 
+import { seenRegion } from './seen-region.js';
+
 // An area showing less than this share of the window's height shows by its edge (a
 // line or two of data more push it off); a text of fewer lines than LONG_TEXT costs
 // less to typeset than the layout that would tell whether it still shows.
@@ -203,12 +205,8 @@ export class TexScheduler {
 // Whether some of the element shows: inside the window and inside every scrolling view
 // around it.
 function liesOnScreen(el) {
-  let box = el.getBoundingClientRect();
+  const box = el.getBoundingClientRect();
   if (box.width === 0 || box.height === 0) return false;
-  let [top, bottom, left, right] = [Math.max(0, box.top), Math.min(innerHeight, box.bottom), Math.max(0, box.left), Math.min(innerWidth, box.right)];
-  for (let view = el.parentElement && el.parentElement.closest('.k-scroll'); view; view = view.parentElement && view.parentElement.closest('.k-scroll')) {
-    box = view.getBoundingClientRect();
-    [top, bottom, left, right] = [Math.max(top, box.top), Math.min(bottom, box.bottom), Math.max(left, box.left), Math.min(right, box.right)];
-  }
-  return bottom > top && right > left;
+  const seen = seenRegion(el);
+  return Math.min(seen.bottom, box.bottom) > Math.max(seen.top, box.top) && Math.min(seen.right, box.right) > Math.max(seen.left, box.left);
 }
