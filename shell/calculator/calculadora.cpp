@@ -1,5 +1,6 @@
 #include "shell/calculator/calculadora.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -32,11 +33,13 @@ void Calculadora::EscribirNumero(const std::string& tecla) {
 }
 
 void Calculadora::Parentesis() {
-  // Only the last of each kind counts: "((2)" opens again rather than closing the outer one.
-  const std::size_t cierre = operacion.rfind(')');
-  const std::size_t apertura = operacion.rfind('(');
-  const bool abierto = apertura != std::string::npos && (cierre == std::string::npos || apertura > cierre);
-  EscribirNumero(abierto ? ")" : "(");
+  // Closes a bracket only while one is open ("Sqrt(" opens one too) and what it closes
+  // ends in a number or a bracket; otherwise it opens one, so that (2+Sqrt(9)) and
+  // Sqrt(Sqrt(16)) can be finished.
+  const auto abiertos = std::count(operacion.begin(), operacion.end(), '(');
+  const auto cerrados = std::count(operacion.begin(), operacion.end(), ')');
+  const bool cierra = abiertos > cerrados && (UltimoEsNumero() || operacion.ends_with(')'));
+  EscribirNumero(cierra ? ")" : "(");
 }
 
 void Calculadora::Borrar() {

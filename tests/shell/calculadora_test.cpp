@@ -79,6 +79,15 @@ TEST_F(CalculadoraTest, KeySequences) {
       {"p2", "(2", ""},
       {"p2p", "(2)", "2"},
       {"p2pp", "(2)(", "2"},         // "(" again once the parenthesis is closed
+      // The key closes the bracket that is open, a root's too, once it holds a number.
+      {"p2+r9pp", "(2+Sqrt(9))", "5"},
+      {"rr16pp", "Sqrt(Sqrt(16))", "2"},
+      {"pp2pp", "((2))", "2"},
+      {"p2pp+1", "(2)(+1", "2"},
+      {"p2.p", "(2.)", "2"},
+      {"p2+p", "(2+(", ""},           // after an operator or an opening bracket it opens another
+      {"pp", "((", ""},
+      {"rp", "Sqrt((", ""},
       {"5<", "", "5"},               // the empty expression does not evaluate
       {"56<", "5", "5"},
       {"<", "", ""},
@@ -206,15 +215,6 @@ TEST_F(CalculadoraTest, NestingIsBounded) {
       std::string(services::kMaxExpressionDepth, '(') + "5" + std::string(services::kMaxExpressionDepth, ')');
   EXPECT_EQ(Central(), expected.substr(expected.size() - Calculadora::kVisibles));
   EXPECT_EQ(Abajo(), "5");
-}
-
-TEST_F(CalculadoraTest, ParenthesisLooksOnlyAtTheLastOfEachKind) {
-  calc->EscribirNumero("(");
-  calc->EscribirNumero("(");
-  calc->EscribirNumero("2");
-  calc->EscribirNumero(")");
-  calc->Parentesis();
-  EXPECT_EQ(Central(), "((2)(");
 }
 
 TEST_F(CalculadoraTest, MarkerFromTheSixtySixthCharacterOnAndNeverHiddenAgain) {
