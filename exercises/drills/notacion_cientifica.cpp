@@ -12,6 +12,7 @@
 namespace velmora {
 namespace {
 
+using numbers::ToDecimalText;
 using numbers::ToText;
 
 // A power of ten in double: exact up to 10^22.
@@ -50,18 +51,19 @@ void NotacionCientifica::Plantear(int variante) {
       final2 = p.Entero(-7, -2);
       break;
   }
-  if (aCientifica) p.Componer({ToText(inicial)});
-  else p.Componer({ToText(final), ToText(final2)});
+  // The decimal side is written positionally, never with an exponent.
+  if (aCientifica) p.Componer({ToDecimalText(inicial)});
+  else p.Componer({ToDecimalText(final), ToText(final2)});
 }
 
 // The mantissa and the power as the data block and the derivation write them.
 std::string NotacionCientifica::Potencia() const {
-  return ToText(final) + notacion::kPor10 + ToText(final2) + notacion::kCierre;
+  return ToDecimalText(final) + notacion::kPor10 + ToText(final2) + notacion::kCierre;
 }
 
 // The bare number: no label, no unit, no sought line.
 void NotacionCientifica::EscribirDatos() {
-  datos = inicial != 0 ? ToText(inicial) : Potencia();
+  datos = inicial != 0 ? ToDecimalText(inicial) : Potencia();
   Protocolo::Enviar(*this, &Organizador::RecibirDatos, datos);
 }
 
@@ -77,17 +79,17 @@ void NotacionCientifica::ResolverEnunciado() {
     final = numbers::ParseFloat(t.substr(0, i)).value_or(0.0f);
     final2 = numbers::ParseFloat(t.substr(i + 1)).value_or(0.0f);
     Resultado += Potencia();
-    PasoPaso += ToText(inicial) + notacion::kIgual + Resultado;
+    PasoPaso += ToDecimalText(inicial) + notacion::kIgual + Resultado;
   } else {
     // The answer is the mantissa as shown with its point moved, worked out in double from
     // the shown digits, so that every digit is right: 1E-05 × 10² is 0.001, where floats
     // give 0.0009999999.
-    const double mantisa = numbers::ParseDouble(ToText(final)).value_or(0.0);
+    const double mantisa = numbers::ParseDouble(ToDecimalText(final)).value_or(0.0);
     const int exponente = static_cast<int>(final2);
     const double exacto = exponente >= 0 ? mantisa * Diez(exponente) : mantisa / Diez(-exponente);
     inicial = static_cast<float>(exacto);
     PasoPaso += notacion::kSalto;
-    Resultado += numbers::ToTextAsFloat(exacto);
+    Resultado += numbers::ToDecimalTextAsFloat(exacto);
     PasoPaso += Potencia() + notacion::kIgual + Resultado;
   }
 }

@@ -62,8 +62,9 @@ std::string ExponentNotation(const DecimalDigits& value, std::size_t fractionDig
 }
 
 // The general display: `significant` digits, fixed notation while -5 < X < significant
-// for the decimal exponent X after rounding, exponent notation otherwise.
-std::string GeneralText(double value, int significant, int exactDigits) {
+// for the decimal exponent X after rounding, exponent notation otherwise (unless
+// `positional`: the same digits always in fixed notation).
+std::string GeneralText(double value, int significant, int exactDigits, bool positional = false) {
   if (auto text = NonFiniteText(value)) return *text;
   if (value == 0.0) return "0";
   const Culture& culture = CurrentCulture();
@@ -75,7 +76,7 @@ std::string GeneralText(double value, int significant, int exactDigits) {
   guard.resize(static_cast<std::size_t>(significant) + 2, '0');
   if (guard.compare(static_cast<std::size_t>(significant), 2, "50") == 0) digits = ExactDigits(value, exactDigits);
   RoundToSignificant(digits, significant);
-  if (digits.exponent > -5 && digits.exponent < significant) return FixedNotation(digits, 0, culture);
+  if (positional || (digits.exponent > -5 && digits.exponent < significant)) return FixedNotation(digits, 0, culture);
   return ExponentNotation(digits, 0, 2, culture);
 }
 
@@ -99,6 +100,10 @@ std::string ToText(float value) { return GeneralText(value, 7, kExactFloatDigits
 std::string ToText(double value) { return GeneralText(value, 15, kExactDoubleDigits); }
 
 std::string ToTextAsFloat(double value) { return GeneralText(value, 7, kExactDoubleDigits); }
+
+std::string ToDecimalText(float value) { return GeneralText(value, 7, kExactFloatDigits, true); }
+
+std::string ToDecimalTextAsFloat(double value) { return GeneralText(value, 7, kExactDoubleDigits, true); }
 
 std::string ToText(int value) { return ToText(static_cast<std::int64_t>(value)); }
 

@@ -17,6 +17,10 @@ std::string ToText(double value);
 // The number display of a float (7 significant digits, its forms) for a value worked out
 // in double: the value's own digits, not those of the float nearest it.
 std::string ToTextAsFloat(double value);
+// The same digits as ToText and ToTextAsFloat, always in positional notation, never with
+// an exponent: 5.51234E-05 is "0.0000551234", 1.234568E+08 is "123456800".
+std::string ToDecimalText(float value);
+std::string ToDecimalTextAsFloat(double value);
 std::string ToText(int value);
 std::string ToText(std::int64_t value);
 

@@ -137,6 +137,29 @@ TEST(FloatStyleDisplayOfADoubleTest, SevenDigitsOfTheDoublesValue) {
   ExpectBothCultures(cases, [](double v) { return ToTextAsFloat(v); });
 }
 
+// Positional notation with the display's own digits: where the display would switch to
+// an exponent, the point moves instead.
+TEST(PositionalDisplayTest, TheDisplaysDigitsWithoutAnExponent) {
+  const std::vector<DisplayCase<float>> floats = {
+      {AtRunTime(0.0000551234f), "0.0000551234", "0,0000551234"},
+      {AtRunTime(0.00001f), "0.00001", "0,00001"},
+      {AtRunTime(-2.5E-05f), "-0.000025", "-0,000025"},
+      {AtRunTime(0.00012345f), "0.00012345", "0,00012345"},  // fixed already: the same text
+      {AtRunTime(123456789.0f), "123456800", "123456800"},
+      {AtRunTime(1E+07f), "10000000", "10000000"},
+      {AtRunTime(0.0f), "0", "0"},
+  };
+  ExpectBothCultures(floats, [](float v) { return ToDecimalText(v); });
+  const std::vector<DisplayCase<double>> doubles = {
+      {AtRunTime(6.359072) / AtRunTime(1000000.0), "0.000006359072", "0,000006359072"},
+      {AtRunTime(1.2) / AtRunTime(10000000.0), "0.00000012", "0,00000012"},
+      {AtRunTime(5.0) / AtRunTime(1000.0) * AtRunTime(0.001), "0.000005", "0,000005"},
+      {AtRunTime(149.0) * AtRunTime(1000000.0) / AtRunTime(0.001), "149000000000", "149000000000"},
+      {AtRunTime(13.0) / AtRunTime(60.0), "0.2166667", "0,2166667"},
+  };
+  ExpectBothCultures(doubles, [](double v) { return ToDecimalTextAsFloat(v); });
+}
+
 TEST(IntegerDisplayTest, PlainDecimalWithTheCulturesMinus) {
   const std::vector<DisplayCase<std::int64_t>> cases = {
       {0, "0", "0"},

@@ -58,22 +58,24 @@ TEST(NotacionCientificaTest, NewProblemsNeverRepeatTheVariant) {
   testing::EsperarRecorrido("NotacionCientifica", Casos());
 }
 
-// The ends of the ranges and the values that change form: numbers below 0.0001 show in
-// exponent form wherever they appear, the mantissa's trailing zeros go.
+// The ends of the ranges and the values that change form: the decimal side is written
+// positionally wherever it appears, even below 0.0001, where the number display would
+// take an exponent; the mantissa's trailing zeros go.
 TEST(NotacionCientificaTest, EdgeValues) {
   testing::EsperarVariantes(
       "NotacionCientifica",
       {
-          ACientifica("below 0.0001", "1,0.0000551234", "5.51234E-05", "5.51234x10^{-5}"),
-          ACientifica("lowest", "1,0.00001", "1E-05", "1x10^{-5}"),
+          ACientifica("below 0.0001", "1,0.0000551234", "0.0000551234", "5.51234x10^{-5}"),
+          ACientifica("lowest", "1,0.00001", "0.00001", "1x10^{-5}"),
           ACientifica("highest", "1,0.01", "0.01", "1x10^{-2}"),
           ACientifica("smallest whole", "2,18", "18", "1.8x10^{1}"),
           ACientifica("largest whole", "2,950976", "950976", "9.50976x10^{5}"),
-          ADecimal("mantissa below 0.0001", "3,0.0000512,4", "5.12E-05", "4", "0.512"),
+          ADecimal("mantissa below 0.0001", "3,0.0000512,4", "0.0000512", "4", "0.512"),
           ADecimal("largest power", "3,0.1,5", "0.1", "5", "10000"),
-          ADecimal("answer below 0.0001", "4,3.456789,-5", "3.456789", "-5", "3.456789E-05"),
+          ADecimal("answer below 0.0001", "4,3.456789,-5", "3.456789", "-5", "0.00003456789"),
+          ADecimal("seven digits at 10⁻⁶", "4,6.359072,-6", "6.359072", "-6", "0.000006359072"),
           ADecimal("answer above 0.0001", "4,9.194412,-4", "9.194412", "-4", "0.0009194412"),
-          ADecimal("lowest mantissa and power", "4,1.2,-7", "1.2", "-7", "1.2E-07"),
+          ADecimal("lowest mantissa and power", "4,1.2,-7", "1.2", "-7", "0.00000012"),
           ADecimal("highest power", "4,1.2,-3", "1.2", "-3", "0.0012"),
       });
 }
@@ -83,9 +85,9 @@ TEST(NotacionCientificaTest, EdgeValues) {
 TEST(NotacionCientificaTest, DecimalAnswersAreRightToEveryDigit) {
   testing::EsperarVariantes("NotacionCientifica",
                             {
-                                ADecimal("0.00001 × 10²", "3,0.00001,2", "1E-05", "2", "0.001"),
+                                ADecimal("0.00001 × 10²", "3,0.00001,2", "0.00001", "2", "0.001"),
                                 ADecimal("0.072 × 10⁴", "3,0.072,4", "0.072", "4", "720"),
-                                ADecimal("0.00001 × 10⁴", "3,0.00001,4", "1E-05", "4", "0.1"),
+                                ADecimal("0.00001 × 10⁴", "3,0.00001,4", "0.00001", "4", "0.1"),
                                 ADecimal("0.09 × 10⁴", "3,0.09,4", "0.09", "4", "900"),
                                 ADecimal("7.3 × 10⁻³", "4,7.3,-3", "7.3", "-3", "0.0073"),
                             });
@@ -148,6 +150,8 @@ TEST(NotacionCientificaTest, TheExponentTextAndItsMantissaAreLogged) {
   } casos[] = {
       {"1,0.004567", {"4.567000E-003", "4.567000", "0.004567=4.567x10^{-3}"}},
       {"2,123456", {"1.234560E+005", "1.234560", "123456=1.23456x10^{5}"}},
+      // The log keeps the exponent text; the derivation writes the number positionally.
+      {"1,0.0000551234", {"5.512340E-005", "5.512340", "0.0000551234=5.51234x10^{-5}"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.draws);
