@@ -8,8 +8,9 @@
 namespace velmora {
 
 // The factor of a unit, matched exactly (case-sensitive); -1 for any other text or none.
-// The factors are short decimals held in double, so that every digit they imply is there:
-// a float 3.28 is 3.2799999714.
+// The factors are held in double, so that every digit they imply is there: the metric ones
+// are short decimals, the imperial ones the quotients of their definitions (39.370078740...
+// inches to the metre).
 double Equivalencia(const MaybeText& unidad);
 
 }  // namespace velmora

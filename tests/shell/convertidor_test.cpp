@@ -159,6 +159,7 @@ TEST(ConvertidorTest, UnknownUnitTakesPartWithFactorMinusOne) {
   EXPECT_EQ(f.conv.UltimoPasoPaso, std::optional<std::string>(R"(2xx\cdot\frac{1m}{-1xx} &= -2m\\)"));
   // One inch is 0.0254 m.
   EXPECT_EQ(ToText(f.conv.Convertir(Runtime(1.0f), std::string("m"), std::string("in"))), "39.37");
+  EXPECT_EQ(f.conv.UltimoPasoPaso, std::optional<std::string>(R"(1m\cdot\frac{39.37008in}{1m} &= 39.37008in\\)"));
 }
 
 TEST(ConvertidorTest, PowerOfTenTexts) {

@@ -216,7 +216,7 @@ TEST(NotacionCientificaTest, TheCultureSwitchHoldsForLaterExercises) {
   h.Press("BotonRegresar");
   h.Settle();
   h.Open("Conversion");
-  EXPECT_EQ(h.record.Last("pasopaso"), R"(7ft\cdot\frac{1m}{3.28ft}=2.134146m)");
+  EXPECT_EQ(h.record.Last("pasopaso"), R"(7ft\cdot\frac{1m}{3.28084ft}=2.1336m)");
 }
 
 // A new problem does not set the culture again.
