@@ -98,14 +98,18 @@ void FuerzaFriccion::Plantear(int variante) {
       d.Componer({ToText(p / 5.0f), ToText(fx), ToText(ue), ToText(uc)});
       break;
     case 5:
-      // The strongbox's weight is given as N; the push is sought again as the net force.
-      a = d.Entero(10, 30);
-      f = d.Entero(800, 1200);
-      n = d.Entero(100, 500);
+      // The strongbox's weight P; the push is sought again as the net force. A push whose
+      // upward part would lift the box off the floor is drawn again, with its angle and
+      // the weight.
+      do {
+        a = d.Entero(10, 30);
+        f = d.Entero(800, 1200);
+        p = d.Entero(100, 500);
+      } while (NormalBajoEmpuje() <= 0);
       u = d.Decimal(0.4f, 0.8f);
       adir = "h", fdir = "up";
       incognita1 = "fx", incognita2 = "fr", incognita3 = "f";
-      d.Componer({ToText(n), ToText(f), ToText(a), ToText(u)});
+      d.Componer({ToText(p), ToText(f), ToText(a), ToText(u)});
       break;
     case 6:
       p = d.Entero(100, 900);
@@ -168,8 +172,23 @@ void FuerzaFriccion::ResolverEnunciado(const MaybeText& incognita) {
   PasoPaso += kSeparadorConBlanco;
 }
 
+// The floor's load under a push upwards at an angle, N = P − F·sin α, as the solvers cut it.
+float FuerzaFriccion::NormalBajoEmpuje() const {
+  const float arriba = Convertidor::EliminarDecimal(f * Convertidor::Sen(a));
+  return Convertidor::EliminarDecimal(p - arriba);
+}
+
 void FuerzaFriccion::ResolverP() { escritor_.Resolver(friccion::kP); }
-void FuerzaFriccion::ResolverFr() { escritor_.Resolver(friccion::kFr); }
+
+// A push upwards at an angle lightens the floor's load: when N is not given, the push's
+// upward part and the N it leaves come before the friction.
+void FuerzaFriccion::ResolverFr() {
+  if (n == 0 && f != 0 && Is(fdir, "up")) {
+    ResolverFy();
+    escritor_.Resolver(friccion::kNBajoEmpuje);
+  }
+  escritor_.Resolver(friccion::kFr);
+}
 void FuerzaFriccion::ResolverFrc() { escritor_.Resolver(friccion::kFrc); }
 void FuerzaFriccion::ResolverFre() { escritor_.Resolver(friccion::kFre); }
 void FuerzaFriccion::ResolverU() { escritor_.Resolver(friccion::kU); }

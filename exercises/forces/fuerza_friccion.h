@@ -40,6 +40,7 @@ class FuerzaFriccion : public EjercicioBase<FuerzaFriccion> {
   void Plantear(int variante);
   // Whether the body moves, in the language shown, after the net force.
   void Veredicto();
+  float NormalBajoEmpuje() const;
 
   bool desplazar = false;  // the problem asks whether the body moves
   float a = 0;             // α in degrees: a ramp's slope or the angle of a push

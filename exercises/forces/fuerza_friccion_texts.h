@@ -37,7 +37,7 @@ inline const Frases kEnunciados[8] = {
       ", este se desplazara?"},
      {"If you push a column of 5 boxes of ", "N each one, with a force of ", "N on a floor of μ=", " and ",
       ", will it move?"}},
-    // 5: N, F, α, μ
+    // 5: P, F, α, μ
     {{"Empujamos una caja fuerte de ", "N con una fuerza de ", " N de angulo de ", "° hacia arriba en un suelo de μ=",
       ", calcular la fuerza final."},
      {"We push a strongbox of ", "N with a force of ", " Newton at an angle of ", "° upwards on a floor of μ=",
@@ -117,10 +117,13 @@ inline const Paso kNRampaPeso = [] {
   return paso;
 }();
 
+// On level ground a push upwards lightens the load: N = P − F_y, truncated.
+inline const Paso kNBajoEmpuje = fuerzas::NormalEnSuelo(true, false);
+
 // N by the direction of the vertical force: lifting, or pressing (or none). The sum or
 // difference on level ground is truncated.
 inline const std::vector<Paso> kNLevantado = {kNRampaPeso, fuerzas::kNIgualPeso, fuerzas::kNRampaLevantada,
-                                              fuerzas::NormalEnSuelo(true, false)};
+                                              kNBajoEmpuje};
 inline const std::vector<Paso> kNApoyado = {kNRampaPeso, fuerzas::kNIgualPeso, fuerzas::kNRampa,
                                             fuerzas::NormalEnSuelo(false, false)};
 

@@ -1,4 +1,5 @@
 // Friction: every variant from scripted draws, the ramp's normal force P·cos α, the
+// strongbox's N lightened by the push (drawn again while it would lift the box), the
 // will-it-move verdict and the wall push in each language value (with their error texts),
 // new problems, draw ranges, start texts, the two coefficient glyphs, and the solvers and
 // cases no problem reaches.
@@ -147,17 +148,21 @@ const std::vector<testing::Variante>& Casos() {
        "it move?",
        R"(μ_e = 0.75\\μ_c = 0.56\\F_x = 400N\\P = 500N\\N= ?\\F_{re}=?\\F=?)",
        Cajas("400", "375", R"(Si se desplaza\\)"), R"(N&=500N\\F_{re}&=375N\\F&=25N\\Si se desplaza\\)"},
-      // The given N is the strongbox's weight: F_x = 1000·cos 20° = 939.69, F_r = 150.
-      {"variante 5", "5,20,1000,300,0.5",
-       "Empujamos una caja fuerte de 300N con una fuerza de 1000 N de angulo de 20° hacia arriba en un suelo de "
-       "μ=0.5, calcular la fuerza final.",
-       "We push a strongbox of 300N with a force of 1000 Newton at an angle of 20° upwards on a floor of μ=0.5, "
+      // The push's upward part lightens the strongbox: F_y = 1159·sin 13° = 260.71, so
+      // N = 409 − 260.71 = 148.29 and F_r = 0.68·148.29 = 100.83. The first push drawn,
+      // 881 N at 23° (344.23 N up), would lift the 188 N box: all three are drawn again.
+      {"variante 5", "5,23,881,188,13,1159,409,0.68550837",
+       "Empujamos una caja fuerte de 409N con una fuerza de 1159 N de angulo de 13° hacia arriba en un suelo de "
+       "μ=0.68, calcular la fuerza final.",
+       "We push a strongbox of 409N with a force of 1159 Newton at an angle of 13° upwards on a floor of μ=0.68, "
        "calculate the final force. ",
-       R"(μ = 0.5\\\alpha = 20°\\N = 300N\\F = 1000N\\F_x= ?\\F_{r}=?\\F=?)",
-       TresPases(R"(F_x&=F\cdot{cos(α)}\\F_x&=1000\cdot0.9396926\\F_x&=939.69N\\)",
-                  R"(F_{r}&=μ\cdot{N}\\F_{r}&=0.5\cdot{300}\\F_{r}&=150N\\)",
-                  R"(F&=F_x-F_r\\F&=939.69-150\\F&=789.69\\)"),
-       R"(F_x&=939.69N\\F_{r}&=150N\\F&=789.69N\\)"},
+       R"(μ = 0.68\\\alpha = 13°\\P = 409N\\F = 1159N\\F_x= ?\\F_{r}=?\\F=?)",
+       TresPases(R"(F_x&=F\cdot{cos(α)}\\F_x&=1159\cdot0.9743701\\F_x&=1129.29N\\)",
+                  R"(F_y&=F\cdot{sen(α)}\\F_y&=1159\cdot0.224951\\F_y&=260.71N\\)"
+                  R"(N&=Sumatoria de F en el eje y\\N&=P-F_y\\N&=409 - 260.71\\N&=148.29N\\)"
+                  R"(F_{r}&=μ\cdot{N}\\F_{r}&=0.68\cdot{148.29}\\F_{r}&=100.83N\\)",
+                  R"(F&=F_x-F_r\\F&=1129.29-100.83\\F&=1028.46\\)"),
+       R"(F_x&=1129.29N\\F_y&=260.71N\\N&=148.29N\\F_{r}&=100.83N\\F&=1028.46N\\)"},
       // μ_c = 0.8 − 0.25 = 0.55: F_rc = 220, F_re = 320, and no net force.
       {"variante 6", "6,400,0.8,0.25",
        "Calcular la fuerza de rozamiento cinetico y estatico para una maquina de palomitas de 400N en una superficie "
@@ -256,6 +261,30 @@ TEST(FuerzaFriccionTest, RampNormalForceIsTheWeightsComponent) {
             std::string::npos);
 }
 
+// Over many problems every strongbox stays on the floor: the weight less the push's upward
+// part leaves an N above 0, and the friction is worked from that N.
+TEST(FuerzaFriccionTest, TheStrongboxNeverLeavesTheFloor) {
+  testing::CultureScope culture("en-US");
+  testing::AppHarness h({.seed = 29, .settings = {{"idioma", 0}}});
+  h.Open("FuerzaFriccion");
+  int cajas = 0;
+  for (int i = 0; i < 4000; ++i) {
+    if (h.record.Last("enunciado").starts_with("We push a strongbox")) {
+      ++cajas;
+      const std::string resultado = h.record.Last("resultado");
+      const std::string cabeza = R"(\\N&=)";
+      const std::size_t inicio = resultado.find(cabeza) + cabeza.size();
+      ASSERT_NE(inicio, std::string::npos + cabeza.size()) << resultado;
+      const std::string n = resultado.substr(inicio, resultado.find('N', inicio) - inicio);
+      EXPECT_GT(std::stof(n), 0.0f) << h.record.Last("enunciado");
+      EXPECT_NE(h.record.Last("pasopaso").find(R"(\cdot{)" + n + "}"), std::string::npos) << h.record.Last("pasopaso");
+    }
+    h.record.Clear();
+    h.Press("BotonNuevo");
+  }
+  EXPECT_GT(cajas, 100);
+}
+
 // The kinetic coefficient is the static one less the draw, cut: 0.7 − 0.5 is 0.19999999
 // in single precision, so 0.19; the boxes' one is not cut.
 TEST(FuerzaFriccionTest, KineticCoefficientFromTheStaticOne) {
@@ -278,7 +307,10 @@ TEST(FuerzaFriccionTest, DrawRangesOfEveryVariant) {
              {"0.2", "0.5", "0.19", "0.51"}}},
       {"3", {{"1200", "1799", "1199", "1800"}, {"600", "999", "599", "1000"}, {"0.3", "0.9", "0.29", "0.91"}}},
       {"4", {{"80", "119", "79", "120"}, {"300", "749", "299", "750"}, {"0.6", "0.9", "0.59", "0.91"}}},
+      // Both ends of the strongbox's push lift it (800 N at 10° on 100 N, 1199 N at 29° on
+      // 499 N): the angle, the push and the weight are drawn again from the same ranges.
       {"5", {{"10", "29", "9", "30"}, {"800", "1199", "799", "1200"}, {"100", "499", "99", "500"},
+             {"10", "10", "9", "30"}, {"800", "800", "799", "1200"}, {"499", "499", "99", "500"},
              {"0.4", "0.8", "0.39", "0.81"}}},
       {"6", {{"100", "899", "99", "900"}, {"0.5", "0.9", "0.49", "0.91"}, {"0.1", "0.3", "0.09", "0.31"}}},
       {"7", {{"50", "129", "49", "130"}, {"0.6", "0.9", "0.59", "0.91"}}},
