@@ -37,17 +37,25 @@ step() {
   [ "$status" -ne 0 ] && echo "== $name FAILED (status $status)"
   return "$status"
 }
-# CTest's count line: "N tests, M failed".
+# CTest's count line: "N tests, M failed", and ", K skipped" where some were.
 ctest_counts() {
-  sed -n 's/.*tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\2 tests, \1 failed/p' "$1" | tail -n 1
+  local counts skipped
+  counts=$(sed -n 's/.*tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\2 tests, \1 failed/p' "$1" | tail -n 1)
+  skipped=$(grep -c "(Skipped)$" "$1" 2>/dev/null)
+  [ -n "$counts" ] && [ "${skipped:-0}" -gt 0 ] && counts="$counts, $skipped skipped"
+  echo "$counts"
 }
 # node --test's counts, from its TAP ("# pass 3") or default reporter's ("ℹ pass 3") summary.
 node_counts() {
-  local tests pass fail
+  local tests pass fail skipped
   tests=$(sed -n 's/^[#ℹ] tests \([0-9]*\)$/\1/p' "$1" | tail -n 1)
   pass=$(sed -n 's/^[#ℹ] pass \([0-9]*\)$/\1/p' "$1" | tail -n 1)
   fail=$(sed -n 's/^[#ℹ] fail \([0-9]*\)$/\1/p' "$1" | tail -n 1)
-  [ -n "$tests" ] && echo "$tests tests, ${pass:-?} passed, ${fail:-?} failed"
+  skipped=$(sed -n 's/^[#ℹ] skipped \([0-9]*\)$/\1/p' "$1" | tail -n 1)
+  [ -n "$tests" ] || return 0
+  local line="$tests tests, ${pass:-?} passed, ${fail:-?} failed"
+  [ "${skipped:-0}" -gt 0 ] && line="$line, $skipped skipped"
+  echo "$line"
 }
 
 native_build() {
