@@ -189,6 +189,7 @@ void FuerzaFriccion::ResolverFr() {
   }
   escritor_.Resolver(friccion::kFr);
 }
+
 void FuerzaFriccion::ResolverFrc() { escritor_.Resolver(friccion::kFrc); }
 void FuerzaFriccion::ResolverFre() { escritor_.Resolver(friccion::kFre); }
 void FuerzaFriccion::ResolverU() { escritor_.Resolver(friccion::kU); }

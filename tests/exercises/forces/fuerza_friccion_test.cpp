@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/strings.h"
 #include "tests/exercises/forces/force_cases.h"
 #include "tests/support/app_harness.h"
 #include "tests/support/inicio.h"
@@ -271,13 +272,14 @@ TEST(FuerzaFriccionTest, TheStrongboxNeverLeavesTheFloor) {
   for (int i = 0; i < 4000; ++i) {
     if (h.record.Last("enunciado").starts_with("We push a strongbox")) {
       ++cajas;
+      // The result lists F_x, F_y, N, F_r and F; N is the third line.
       const std::string resultado = h.record.Last("resultado");
-      const std::string cabeza = R"(\\N&=)";
-      const std::size_t inicio = resultado.find(cabeza) + cabeza.size();
-      ASSERT_NE(inicio, std::string::npos + cabeza.size()) << resultado;
-      const std::string n = resultado.substr(inicio, resultado.find('N', inicio) - inicio);
+      const std::vector<std::string> lineas = text::Split(resultado, R"(\\)");
+      ASSERT_GE(lineas.size(), 3u) << resultado;
+      ASSERT_TRUE(lineas[2].starts_with("N&=")) << resultado;
+      const std::string n = lineas[2].substr(3, lineas[2].size() - 4);
       EXPECT_GT(std::stof(n), 0.0f) << h.record.Last("enunciado");
-      EXPECT_NE(h.record.Last("pasopaso").find(R"(\cdot{)" + n + "}"), std::string::npos) << h.record.Last("pasopaso");
+      EXPECT_NE(h.record.Last("pasopaso").find(R"(\cdot{)" + n + "}"), std::string::npos) << resultado;
     }
     h.record.Clear();
     h.Press("BotonNuevo");
