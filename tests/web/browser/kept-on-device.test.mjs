@@ -51,9 +51,17 @@ async function until(what, holds) {
   }
 }
 
-// The new version stored whole beside the one shown; only one version kept.
-const newerStored = async (page) => (await caches(page)).map(([, whole]) => whole).join() === 'true,true';
-const oneKept = async (page) => (await caches(page)).length === 1;
+// A new version "Velmora, newer" on the server: the visit that finds it shows the kept
+// one, the next shows it whole, and the old one is then dropped.
+async function newVersionShown(page) {
+  assert.equal((await visit(page)).title, 'Velmora', 'the visit that finds the new version shows the kept one');
+  await until('the new version is stored', async () => (await caches(page)).map(([, whole]) => whole).join() === 'true,true');
+  assert.equal((await visit(page)).title, 'Velmora, newer');
+  await until('the old version is dropped', async () => (await caches(page)).length === 1);
+  await openExercise(page, 'MRU');
+  await texSettled(page);
+  await assertTypeset(page, 'the new version');
+}
 
 // A changed page on the server (without the precompressed copies of the old one, which
 // the server would send instead).
@@ -107,13 +115,7 @@ test('a new version on the server shows from the visit after the one that found 
   const before = readFileSync(join(site, 'index.html'), 'utf8');
   try {
     writePage(before.replace('<title>Velmora</title>', '<title>Velmora, newer</title>'));
-    assert.equal((await visit(page)).title, 'Velmora', 'the visit that finds the new version shows the kept one');
-    await until('the new version is stored', () => newerStored(page));
-    assert.equal((await visit(page)).title, 'Velmora, newer');
-    await until('the old version is dropped', () => oneKept(page));
-    await openExercise(page, 'MRU');
-    await texSettled(page);
-    await assertTypeset(page, 'the new version');
+    await newVersionShown(page);
   } finally {
     writePage(before);
   }
@@ -143,15 +145,9 @@ test('a deployment caught half-way: the kept version goes on, and the new one sh
     assert.equal((await visit(page)).title, 'Velmora', 'nor offline');
     await context.setOffline(false);
 
-    // The upload has finished: the next visit stores the new version, the one after shows it.
+    // The upload has finished.
     writeFileSync(join(site, newScript), newer);
-    assert.equal((await visit(page)).title, 'Velmora');
-    await until('the new version is stored', () => newerStored(page));
-    assert.equal((await visit(page)).title, 'Velmora, newer');
-    await until('the old version is dropped', () => oneKept(page));
-    await openExercise(page, 'MRU');
-    await texSettled(page);
-    await assertTypeset(page, 'the new version');
+    await newVersionShown(page);
     const files = await storedFiles(page);
     assert.ok(files.some(([path]) => path === newScript), `the new script is kept: ${files.map(([path]) => path)}`);
     assertStoredWhole(files);
