@@ -152,8 +152,9 @@ function answer(event, respond) {
   event.respondWith(respond(event).catch(() => fetch(event.request)));
 }
 
-// A worker before this one stored files unchecked: a version of its holding a file cut
-// short showed a blank page on every visit, and was never stored again.
+// Checked once, as a worker is installed: a worker before this one stored files
+// unchecked, and a version of its holding a file cut short showed a blank page on every
+// visit, and was never stored again.
 async function dropBroken() {
   for (const name of await versions()) {
     const cache = await caches.open(name);
