@@ -9,7 +9,8 @@
 //   ACTION: open:NAME | press:NAME | type:NAME=TEXT | frames:N
 //
 // --list-templates prints the names of one group of templates (the app's exercises are
-// the group "exercise"), one JSON object per line, and runs nothing.
+// the group "exercise"), one JSON object per line, and runs nothing; a group that is none
+// is a bad option.
 //
 // Settings are stored before the start, with what the app declares they imply
 // (resources::SettingImplications).
@@ -19,11 +20,11 @@
 // failure (the output could not be written, memory ran out). A failure prints one line
 // on stderr.
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -36,6 +37,7 @@
 #include "platform/numbers/culture.h"
 #include "platform/scene/elements.h"
 #include "platform/scene/resources.h"
+#include "platform/text/decimal_text.h"
 #include "platform/text/json.h"
 
 namespace {
@@ -62,13 +64,11 @@ constexpr const char* kUsage =
     "ACTION: open:NAME | press:NAME | type:NAME=TEXT | frames:N\n"
     "Prints every random draw, every text shown and every log line, one JSON object per line.";
 
-std::optional<long long> ParseInteger(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  long long value = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0') return std::nullopt;
-  return value;
+// "a, b, c"
+std::string Listed(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
 }
 
 std::string JsonNumber(double value, bool isFloat) {
@@ -131,23 +131,21 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--setting") {
       const std::string s = value(arg);
       const auto eq = s.find('=');
-      const auto number = eq == std::string::npos ? std::nullopt : ParseInteger(s.substr(eq + 1));
+      const auto number = eq == std::string::npos ? std::nullopt : velmora::text::ParseInteger(s.substr(eq + 1));
       if (eq == 0 || !number || *number < INT_MIN || *number > INT_MAX)
         throw UsageError("bad --setting \"" + s + "\": expected NAME=INTEGER");
       options.settings.emplace_back(s.substr(0, eq), static_cast<int>(*number));
     } else if (arg == "--culture") {
       const std::string name = value(arg);
       options.culture = velmora::numbers::FindCulture(name);
-      if (!options.culture) {
-        std::string known;
-        for (const std::string& k : velmora::numbers::KnownCultureNames()) known += (known.empty() ? "" : ", ") + k;
-        throw UsageError("bad --culture \"" + name + "\": expected one of " + known);
-      }
+      if (!options.culture)
+        throw UsageError("bad --culture \"" + name + "\": expected one of " +
+                         Listed(velmora::numbers::KnownCultureNames()));
     } else if (arg == "--draws") {
       options.draws = value(arg);
     } else if (arg == "--seed") {
       const std::string s = value(arg);
-      const auto number = ParseInteger(s);
+      const auto number = velmora::text::ParseInteger(s);
       if (!number || *number < 0) throw UsageError("bad --seed \"" + s + "\": expected a non-negative integer");
       options.seed = static_cast<unsigned long long>(*number);
     } else if (arg == "--list-templates") {
@@ -193,7 +191,7 @@ void Perform(Runtime& app, const std::string& action) {
     if (eq == std::string::npos) throw UsageError("bad action \"" + action + "\": expected type:NAME=TEXT");
     Target<InputField>(app, action, rest.substr(0, eq), true).Type(rest.substr(eq + 1));
   } else if (verb == "frames") {
-    const auto n = ParseInteger(rest);
+    const auto n = velmora::text::ParseInteger(rest);
     if (!n || *n < 0 || *n > kMaxFrames)
       throw UsageError("bad action \"" + action + "\": expected frames:N with N from 0 to " +
                        std::to_string(kMaxFrames));
@@ -215,6 +213,9 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (options.listGroup) {
+    const std::vector<std::string> groups = velmora::scene::resources::TemplateGroups();
+    if (std::find(groups.begin(), groups.end(), *options.listGroup) == groups.end())
+      throw UsageError("bad --list-templates \"" + *options.listGroup + "\": expected one of " + Listed(groups));
     Output list;
     for (const std::string& name : velmora::scene::resources::TemplateNames(*options.listGroup))
       list.Line("{\"template\":" + velmora::text::JsonString(name) + "}");
@@ -249,11 +250,24 @@ int Run(int argc, char** argv) {
 }
 
 // One line on stderr, whatever the message quotes from the command line, written without
-// allocating: it may report that memory ran out.
+// allocating: it may report that memory ran out. A line break shows as a blank, another
+// control character escaped (\u001b), so that none reaches the terminal.
 void Fail(const char* what, const char* detail = "") {
+  constexpr char kHex[] = "0123456789abcdef";
   std::fputs("velmora-headless: ", stderr);
   for (const char* text : {what, detail})
-    for (; *text != '\0'; ++text) std::fputc(*text == '\n' || *text == '\r' ? ' ' : *text, stderr);
+    for (; *text != '\0'; ++text) {
+      const unsigned char c = static_cast<unsigned char>(*text);
+      if (c == '\n' || c == '\r') {
+        std::fputc(' ', stderr);
+      } else if (c < 0x20 || c == 0x7F) {
+        std::fputs("\\u00", stderr);
+        std::fputc(kHex[c >> 4], stderr);
+        std::fputc(kHex[c & 0xF], stderr);
+      } else {
+        std::fputc(c, stderr);
+      }
+    }
   std::fputc('\n', stderr);
 }
 

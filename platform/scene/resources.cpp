@@ -1,6 +1,7 @@
 #include "platform/scene/resources.h"
 
 #include <map>
+#include <set>
 
 namespace velmora::scene::resources {
 namespace {
@@ -50,6 +51,12 @@ std::vector<std::string> TemplateNames(std::string_view group) {
   for (const auto& [name, of] : Groups())
     if (of == group) names.push_back(name);
   return names;
+}
+
+std::vector<std::string> TemplateGroups() {
+  std::set<std::string, std::less<>> groups;
+  for (const auto& [name, of] : Groups()) groups.insert(of);
+  return {groups.begin(), groups.end()};
 }
 
 LocaleTable& LocaleTexts() {

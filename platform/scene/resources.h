@@ -32,6 +32,8 @@ const ScreenLayout* FindScreen(std::string_view name);
 bool HasTemplate(std::string_view name);
 // The names of one group's templates, in name order.
 std::vector<std::string> TemplateNames(std::string_view group);
+// The groups that hold a template, in name order.
+std::vector<std::string> TemplateGroups();
 
 // The localized screen texts: LocaleTexts()[localeIndex][key]. Filled by the app's
 // registrations, read by the localization service when a front end builds it.

@@ -46,8 +46,9 @@ class ReplayRandom : public Random {
     double number;
   };
   explicit ReplayRandom(std::vector<Value> script);
-  // "3,0.5,12" : an integer for an integer draw, a decimal (with ".") for a float draw.
-  // Throws ReplayError naming the item that is not a number.
+  // "3,0.5,12" : an integer for an integer draw, a decimal (with ".") for a float draw,
+  // written as platform/text/decimal_text.h says (no blanks). Throws ReplayError naming
+  // the item that is not a number.
   static std::vector<Value> ParseScript(const std::string& list);
 
   int Range(int min, int max) override;
@@ -65,7 +66,8 @@ class ReplayRandom : public Random {
 class ScriptThenRandom : public Random {
  public:
   ScriptThenRandom(std::vector<double> script, Random& rest, std::function<void(const std::string&)> onMisfit);
-  // The numbers of a comma-separated list ("3,2500,0.5"); empty when an item is none.
+  // The numbers of a list as ReplayRandom::ParseScript reads it ("3,2500,0.5"), so that
+  // the page takes the headless front end's draws; empty when an item is none.
   static std::vector<double> ParseList(const std::string& list);
   int Range(int min, int max) override;
   float Range(float min, float max) override;

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,56 +6,11 @@
 #include <utility>
 
 #include "platform/services/random.h"
+#include "platform/text/decimal_text.h"
 
 namespace velmora::services {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Skips a run of digits from `at`; returns how many.
-std::size_t SkipDigits(std::string_view s, std::size_t& at) {
-  std::size_t start = at;
-  while (at < s.size() && IsDigit(s[at])) ++at;
-  return at - start;
-}
-
-void SkipSign(std::string_view s, std::size_t& at) {
-  if (at < s.size() && (s[at] == '+' || s[at] == '-')) ++at;
-}
-
-// [+-]digits
-bool IsIntegerText(std::string_view s) {
-  std::size_t at = 0;
-  SkipSign(s, at);
-  return SkipDigits(s, at) > 0 && at == s.size();
-}
-
-// [+-]digits[.digits][e[+-]digits], with a digit on at least one side of the point.
-bool IsDecimalText(std::string_view s) {
-  std::size_t at = 0;
-  SkipSign(s, at);
-  std::size_t digits = SkipDigits(s, at);
-  if (at < s.size() && s[at] == '.') {
-    ++at;
-    digits += SkipDigits(s, at);
-  }
-  if (digits == 0) return false;
-  if (at < s.size() && (s[at] == 'e' || s[at] == 'E')) {
-    ++at;
-    SkipSign(s, at);
-    if (SkipDigits(s, at) == 0) return false;
-  }
-  return at == s.size();
-}
 
 // The shortest text that reads back as the same value (a float bound as the float).
 std::string ShortestText(double value, bool asFloat) {
@@ -94,28 +48,25 @@ ReplayRandom::ReplayRandom(std::vector<Value> script) : script_(std::move(script
 
 std::vector<ReplayRandom::Value> ReplayRandom::ParseScript(const std::string& list) {
   std::vector<Value> script;
-  // A blank list is an empty script, not one empty item.
-  if (Trim(list).empty()) return script;
+  if (list.empty()) return script;
   std::string_view rest = list;
   for (std::size_t position = 1;; ++position) {
     std::size_t comma = rest.find(',');
-    std::string_view item = Trim(rest.substr(0, comma));
+    std::string_view item = rest.substr(0, comma);
     auto fail = [&](const char* why) {
       throw ReplayError("script item " + std::to_string(position) + ": \"" + std::string(item) + "\" " + why);
     };
     bool decimal = item.find_first_of(".eE") != std::string_view::npos;
     if (decimal) {
-      if (!IsDecimalText(item)) fail("is not a number");
+      if (!text::IsDecimalText(item)) fail("is not a number");
       double number = std::strtod(std::string(item).c_str(), nullptr);
       if (!std::isfinite(number)) fail("is out of range");
       script.push_back(Value{true, number});
     } else {
-      if (!IsIntegerText(item)) fail("is not a number");
-      std::string_view digits = item.front() == '+' ? item.substr(1) : item;
-      long long number = 0;
-      auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-      if (parsed.ec != std::errc()) fail("is out of range");
-      script.push_back(Value{false, static_cast<double>(number)});
+      if (!text::IsIntegerText(item)) fail("is not a number");
+      const auto number = text::ParseInteger(item);
+      if (!number) fail("is out of range");
+      script.push_back(Value{false, static_cast<double>(*number)});
     }
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);

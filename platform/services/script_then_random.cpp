@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -14,17 +12,12 @@ ScriptThenRandom::ScriptThenRandom(std::vector<double> script, Random& rest,
 
 std::vector<double> ScriptThenRandom::ParseList(const std::string& list) {
   std::vector<double> values;
-  if (list.empty()) return values;
-  for (std::size_t at = 0;;) {
-    const std::size_t comma = std::min(list.find(',', at), list.size());
-    const std::string item = list.substr(at, comma - at);
-    char* end = nullptr;
-    const double value = std::strtod(item.c_str(), &end);
-    if (item.empty() || end != item.c_str() + item.size() || !std::isfinite(value)) return {};
-    values.push_back(value);
-    if (comma == list.size()) return values;
-    at = comma + 1;
+  try {
+    for (const ReplayRandom::Value& value : ReplayRandom::ParseScript(list)) values.push_back(value.number);
+  } catch (const ReplayError&) {
+    return {};
   }
+  return values;
 }
 
 int ScriptThenRandom::Range(int min, int max) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/text/decimal_text.h"
 #include "shell/frame/exercise_registry.h"
 #include "shell/frame/dont_destroy.h"
 #include "shell/frame/organizador.h"
@@ -16,20 +18,19 @@
 namespace velmora {
 namespace {
 
-constexpr int kProblemas = 100000;
+constexpr long long kProblemas = 100000;
 
-// VELMORA_SOAK_PROBLEMS=N runs N problems per exercise instead (a shorter soak where each
-// problem costs more, as under the sanitizers).
-int Problemas() {
+// VELMORA_SOAK_PROBLEMS=N runs N problems per exercise instead, any positive count (a
+// shorter soak where each problem costs more, as under the sanitizers, or a longer one).
+long long Problemas() {
   const char* texto = std::getenv("VELMORA_SOAK_PROBLEMS");
   if (texto == nullptr || *texto == '\0') return kProblemas;
-  char* fin = nullptr;
-  const long n = std::strtol(texto, &fin, 10);
-  if (*fin != '\0' || n <= 0 || n > kProblemas) {
-    ADD_FAILURE() << "VELMORA_SOAK_PROBLEMS=\"" << texto << "\": expected 1 to " << kProblemas;
+  const std::optional<long long> n = text::ParseInteger(texto);
+  if (!n || *n <= 0) {
+    ADD_FAILURE() << "VELMORA_SOAK_PROBLEMS=\"" << texto << "\": expected a positive count";
     return 0;
   }
-  return static_cast<int>(n);
+  return *n;
 }
 
 std::vector<std::string> Ejercicios() {
@@ -89,8 +90,8 @@ TEST_P(SoakTest, ManyNewProblems) {
   std::string anterior = vigilante.clave;
   long repetidos = 0;
   std::string primerRepetido;
-  const int problemas = Problemas();
-  for (int i = 0; i < problemas; ++i) {
+  const long long problemas = Problemas();
+  for (long long i = 0; i < problemas; ++i) {
     vigilante.clave.clear();
     org->EscribirEnunciado();
     h.app->scene.EndEvent();

@@ -117,11 +117,27 @@ TEST(HeadlessTest, SeededRunsReplayAndTypingAndFramesWork) {
   EXPECT_NE(Headless({"--seed", "43", "open:MRUA", "press:BotonNuevo", "frames:3"}).out, a.out);
 }
 
+struct UsageCase {
+  std::vector<std::string> args;
+  const char* mentions;
+};
+
+// A bad command line: status 2, nothing on stdout, one line on stderr that names the problem.
+void ExpectUsageErrors(const std::vector<UsageCase>& cases) {
+  for (const auto& c : cases) {
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    const HeadlessRun run = Headless(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+  }
+}
+
 TEST(HeadlessTest, ErrorsNameTheProblemAndPrintNothingElse) {
-  const struct {
-    std::vector<std::string> args;
-    const char* mentions;
-  } cases[] = {
+  ExpectUsageErrors({
       {{"--bogus"}, "--bogus"},
       {{"--setting", "idioma"}, "idioma"},
       {{"--setting", "idioma=x"}, "idioma=x"},
@@ -142,16 +158,50 @@ TEST(HeadlessTest, ErrorsNameTheProblemAndPrintNothingElse) {
       {{"--draws", "3", "open:MRUA"}, "no scripted value"},
       {{"--draws", "3,abc", "open:MRUA"}, "abc"},
       {{"--draws", "1.5", "open:MRUA"}, "1.5"},
-  };
-  for (const auto& c : cases) {
-    std::string joined;
-    for (const auto& a : c.args) joined += a + " ";
-    SCOPED_TRACE(joined);
-    const HeadlessRun run = Headless(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
-    EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+  });
+}
+
+// Numbers on the command line are decimal digits with an optional sign, and nothing
+// else: as the scripted draws, which the page's ?draws= reads alike.
+TEST(HeadlessTest, NumbersAreDecimalWithoutBlanks) {
+  ExpectUsageErrors({
+      {{"--seed", " 5"}, R"(" 5")"},
+      {{"--seed", "\t5"}, "5\""},
+      {{"--setting", "idioma= 1"}, R"("idioma= 1")"},
+      {{"open:MRUA", "frames: 5"}, R"("frames: 5")"},
+      {{"--draws", " 3,2500,150", "open:MRUA"}, R"(" 3")"},
+      {{"--draws", "3, 2500,150", "open:MRUA"}, R"(" 2500")"},
+      {{"--draws", "3,2500,150 ", "open:MRUA"}, R"("150 ")"},
+      {{"--draws", "0x3,2500,150", "open:MRUA"}, R"("0x3")"},
+  });
+  const HeadlessRun signed_ = Headless({"--seed", "+42", "open:MRUA"});
+  EXPECT_EQ(signed_.status, 0) << signed_.err;
+  EXPECT_EQ(signed_.out, Headless({"--seed", "42", "open:MRUA"}).out);
+}
+
+TEST(HeadlessTest, AnUnknownTemplateGroupIsAnErrorNamingTheKnownOnes) {
+  ExpectUsageErrors({
+      {{"--list-templates", "exercises"}, R"(bad --list-templates "exercises": expected one of exercise)"},
+      {{"--list-templates", ""}, "expected one of exercise"},
+  });
+  const HeadlessRun run = Headless({"--list-templates", "exercise"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(Has(Lines(run.out), R"({"template":"MRUA"})")) << run.out;
+}
+
+// An argument that holds terminal codes reaches the terminal as text.
+TEST(HeadlessTest, ErrorMessagesEscapeControlCharacters) {
+  ExpectUsageErrors({
+      {{"open:\x1b[2J\x07X"}, R"(no object "\u001b[2J\u0007X")"},
+      {{"--culture", "x\x7fy"}, R"("x\u007fy")"},
+      {{"--setting", "a\tb"}, R"("a\u0009b")"},
+      {{"--setting", "a\r\nb"}, R"("a  b")"},  // line breaks still blanks
+  });
+  const HeadlessRun run = Headless({"press:\x1b]0;title\x07\x1b[31m"});
+  for (std::size_t i = 0; i + 1 < run.err.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(run.err[i]);
+    EXPECT_TRUE(c >= 0x20 && c != 0x7F) << "byte " << i << " of " << run.err;
   }
 }
 

@@ -108,7 +108,7 @@ TEST(SeededRandomTest, EqualFloatBoundsGiveThatValue) {
 }
 
 TEST(ReplayRandomTest, ParsesIntegersAndDecimals) {
-  auto script = ReplayRandom::ParseScript(" 3, -2,+7 ,0.5,1e-3, 2E2 ,\t.25");
+  auto script = ReplayRandom::ParseScript("3,-2,+7,0.5,1e-3,2E2,.25");
   std::vector<std::pair<bool, double>> expected{{false, 3},    {false, -2},  {false, 7},  {true, 0.5},
                                                 {true, 0.001}, {true, 200.0}, {true, 0.25}};
   ASSERT_EQ(script.size(), expected.size());
@@ -116,7 +116,7 @@ TEST(ReplayRandomTest, ParsesIntegersAndDecimals) {
     EXPECT_EQ(script[i].isFloat, expected[i].first) << i;
     EXPECT_EQ(script[i].number, expected[i].second) << i;
   }
-  EXPECT_TRUE(ReplayRandom::ParseScript("  ").empty());
+  EXPECT_TRUE(ReplayRandom::ParseScript("").empty());
 }
 
 TEST(ReplayRandomTest, ParseNamesTheItemThatIsNotANumber) {
@@ -129,12 +129,18 @@ TEST(ReplayRandomTest, ParseNamesTheItemThatIsNotANumber) {
       {"1,,2", R"(script item 2: "" is not a number)"},
       {"4,5,", R"(script item 3: "" is not a number)"},
       {"1.2.3", R"(script item 1: "1.2.3" is not a number)"},
-      {"2, e5", R"(script item 2: "e5" is not a number)"},
+      {"2,e5", R"(script item 2: "e5" is not a number)"},
       {"1e", R"(script item 1: "1e" is not a number)"},
       {"--1", R"(script item 1: "--1" is not a number)"},
       {"nan", R"(script item 1: "nan" is not a number)"},
       {"0x10", R"(script item 1: "0x10" is not a number)"},
       {"1 2", R"(script item 1: "1 2" is not a number)"},
+      // Decimal numbers only, without blanks: the page reads the same.
+      {" 3", R"(script item 1: " 3" is not a number)"},
+      {"3,4 ", R"(script item 2: "4 " is not a number)"},
+      {"3,\t.25", "script item 2: \"\t.25\" is not a number"},
+      {"  ", R"(script item 1: "  " is not a number)"},
+
       {"99999999999999999999", R"(script item 1: "99999999999999999999" is out of range)"},
       {"1e999", R"(script item 1: "1e999" is out of range)"},
   };
@@ -225,7 +231,10 @@ TEST(ScriptThenRandomTest, GivesTheScriptThenTheRestsDraws) {
 TEST(ScriptThenRandomTest, ReadsAListOfNumbersOrNothing) {
   EXPECT_EQ(ScriptThenRandom::ParseList("3,2500,150"), (std::vector<double>{3, 2500, 150}));
   EXPECT_EQ(ScriptThenRandom::ParseList("-2.5,1e-3"), (std::vector<double>{-2.5, 1e-3}));
-  for (const char* bad : {"3,,4", "3,x", "3,", "1e999", "nan", "3;4"}) {
+  // What the headless front end's --draws refuses too: the page shows the same problem or
+  // a random one, never another.
+  for (const char* bad : {"3,,4", "3,x", "3,", "1e999", "nan", "3;4", "0x3", " 3", "3, 4", "3 ", "inf",
+                          "99999999999999999999"}) {
     SCOPED_TRACE(bad);
     EXPECT_TRUE(ScriptThenRandom::ParseList(bad).empty());
   }
