@@ -12,6 +12,7 @@
 
 import { LineView } from './line-view.js';
 import { parseRich } from './rich-text.js';
+import { ScrollCues } from './scroll-cues.js';
 import { TitleAreas } from './title-areas.js';
 
 const STYLE_WORD = /^[A-Za-z0-9_-]{1,40}$/;
@@ -59,8 +60,12 @@ export class Renderer {
     this.toPlace = new Set();
     // Labels that show the exercise's title in several places (title-areas.js).
     this.titles = new TitleAreas();
-    // Views of whole lines measure their lines again when a text in them changes (a
-    // typesetting area's when it is typeset, which may come later) and when fonts load.
+    // The boxes that scroll inside a page say where they go on (scroll-cues.js): every
+    // typesetting area sideways, and a scroll view inside another up and down.
+    this.cues = new ScrollCues();
+    // Views of whole lines measure their lines again, and the boxes that scroll look at
+    // their edges again, when a text in them changes (a typesetting area's when it is
+    // typeset, which may come later) and when fonts load.
     tex.onTypeset = (area) => this.textChangedIn(area);
     if (document.fonts) document.fonts.addEventListener('loadingdone', () => this.measureLines());
   }
@@ -115,6 +120,7 @@ export class Renderer {
     if (!node) return;
     if (node.kind === 'tex') this.tex.forget(node.el);
     this.forgetFit(node);
+    this.cues.forget(node.el);
     const parent = destroyed.has(node.rec.parent) ? this.nodes.get(node.rec.parent) : undefined;
     if (!parent || !parent.el.contains(node.el)) node.el.remove();
     this.nodes.delete(id);
@@ -218,6 +224,7 @@ export class Renderer {
       for (const child of Array.from(node.el.children)) if (child.classList.contains('o')) el.appendChild(child);
       if (node.kind === 'tex') this.tex.forget(node.el);
       this.forgetFit(node);
+      this.cues.forget(node.el);
       node.el.replaceWith(el);
       this.sheets.delete(node);
       this.titles.track(node.el, false, false);
@@ -226,6 +233,9 @@ export class Renderer {
     // would lay the page out in the middle of a batch).
     node = { id: rec.id, kind, el, content, text: null, rec: null, button: null, scrollTop: 0 };
     this.nodes.set(rec.id, node);
+    // A typeset text wider than its area scrolls sideways in its content element, under
+    // the area's cues.
+    if (kind === 'tex') this.cues.track(el, content, 'x');
   }
 
   makeInput(id) {
@@ -391,6 +401,10 @@ export class Renderer {
       const node = this.nodes.get(rec.id);
       if (rec.wholeLines && !node.lines) node.lines = new LineView(node.el);
       if (node.lines) node.lines.setContent(content ? content.el : null);
+      // A screen's own page scrolls as a page does; a view inside it is a box of the page.
+      if (content && node.el.parentElement && node.el.parentElement.closest('.k-scroll')) {
+        this.cues.track(node.el, node.el, 'y', content.el);
+      }
     }
     if (rec.kind === 'input' && rec.textLabel !== null) {
       const label = this.nodes.get(rec.textLabel);
@@ -412,10 +426,12 @@ export class Renderer {
   // once laid out.
   textChangedIn(el) {
     for (const view of this.lineViews()) if (view.content && view.content.contains(el)) view.schedule(true);
+    this.cues.textChangedIn(el);
   }
 
   measureLines() {
     for (const view of this.lineViews()) view.schedule(true);
+    this.cues.textsChanged();
   }
 
   // The typesetting area of the object with that id: its content element and latest text.
