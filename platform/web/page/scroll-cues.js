@@ -3,27 +3,30 @@
 // beyond which some of its content waits ("above below left right", absent when none),
 // and style.css draws a cue on each of those edges.
 //
-// A new problem must not lay the page out for it: the edges are read when the box
-// scrolls (the page is laid out then), and after a layout that the browser does anyway,
-// from a resize observer: one that reports the box when its size changes, and once more
-// after its text changed (observing it again reports it after the next layout).
+// A new problem must not lay the page out for them: the edges are read when the box
+// scrolls (the page is laid out then), and otherwise in the task that follows the paint
+// of the frame in which the box got a new text or size (a resize observer tells of
+// sizes), when the page is still laid out as painted. A cue comes a frame after its text.
 
 const AXES = { x: ['left', 'right'], y: ['above', 'below'] };
 
 export class ScrollCues {
   constructor() {
-    this.boxes = new Map(); // box -> {scroller, axis}
+    this.boxes = new Map(); // box -> {scroller, axis, content}
     this.observed = new Map(); // observed element -> box
-    // Boxes whose text changed, observed again in the next animation frame: observing
-    // one inside another observer's report would leave it undelivered until the next.
+    // Boxes to read after the next frame's paint (`changed`: from the start of that
+    // frame), and whether those are asked for.
     this.changed = new Set();
-    this.framePending = false;
+    this.frameAsked = false;
+    this.due = new Set();
+    this.readAsked = false;
     // Boxes in a part of the page the browser skips while it is away from the screen
     // (content-visibility): reading them would lay that part out for them alone.
     this.skipped = new Set();
+    // Reports come after the frame's layout: the read follows its paint.
     this.observer = new ResizeObserver((entries) => {
-      const boxes = new Set(entries.map(({ target }) => this.observed.get(target)).filter(Boolean));
-      this.mark(...boxes);
+      for (const { target } of entries) this.due.add(this.observed.get(target));
+      this.readAfterPaint();
     });
     document.addEventListener('contentvisibilityautostatechange', (event) => {
       if (event.skipped) return;
@@ -36,7 +39,7 @@ export class ScrollCues {
   track(box, scroller, axis, content = null) {
     if (this.boxes.has(box)) return;
     this.boxes.set(box, { scroller, axis, content });
-    scroller.addEventListener('scroll', () => this.mark(box), { passive: true });
+    scroller.addEventListener('scroll', () => this.mark([box]), { passive: true });
     for (const el of [box, content]) {
       if (!el) continue;
       this.observed.set(el, box);
@@ -49,6 +52,7 @@ export class ScrollCues {
     if (!tracked) return;
     this.boxes.delete(box);
     this.changed.delete(box);
+    this.due.delete(box);
     this.skipped.delete(box);
     for (const el of [box, tracked.content]) {
       if (!el) continue;
@@ -57,7 +61,7 @@ export class ScrollCues {
     }
   }
 
-  // A text in `el` changed: every box that holds it looks at its edges again once laid out.
+  // A text in `el` changed: every box that holds it looks at its edges again.
   textChangedIn(el) {
     for (const box of this.boxes.keys()) if (box === el || box.contains(el)) this.textChanged(box);
   }
@@ -69,21 +73,31 @@ export class ScrollCues {
 
   textChanged(box) {
     this.changed.add(box);
-    if (this.framePending) return;
-    this.framePending = true;
+    if (this.frameAsked) return;
+    this.frameAsked = true;
     requestAnimationFrame(() => {
-      this.framePending = false;
-      for (const changed of this.changed) {
-        this.observer.unobserve(changed);
-        this.observer.observe(changed);
-      }
+      this.frameAsked = false;
+      for (const changed of this.changed) this.due.add(changed);
       this.changed.clear();
+      this.readAfterPaint();
     });
   }
 
-  // All the boxes' edges are read before any is marked: a mark changes the style, and a
+  // Asked during a frame, the read runs once it is painted.
+  readAfterPaint() {
+    if (this.readAsked) return;
+    this.readAsked = true;
+    setTimeout(() => {
+      this.readAsked = false;
+      const boxes = [...this.due];
+      this.due.clear();
+      this.mark(boxes);
+    }, 0);
+  }
+
+  // Every box's edges are read before any is marked: a mark changes the style, and a
   // read after it would have the page laid out again.
-  mark(...boxes) {
+  mark(boxes) {
     const marks = [];
     for (const box of boxes) {
       const tracked = this.boxes.get(box);
