@@ -63,6 +63,9 @@ export class Renderer {
     // The boxes that scroll inside a page say where they go on (scroll-cues.js): every
     // typesetting area sideways, and a scroll view inside another up and down.
     this.cues = new ScrollCues();
+    // A shown button styled "back" is its screen's way back (app.js gives the browser's
+    // Back to it): the ids of those buttons.
+    this.backButtons = new Set();
     // Views of whole lines measure their lines again, and the boxes that scroll look at
     // their edges again, when a text in them changes (a typesetting area's when it is
     // typeset, which may come later) and when fonts load.
@@ -121,6 +124,7 @@ export class Renderer {
     if (node.kind === 'tex') this.tex.forget(node.el);
     this.forgetFit(node);
     this.cues.forget(node.el);
+    this.backButtons.delete(id);
     const parent = destroyed.has(node.rec.parent) ? this.nodes.get(node.rec.parent) : undefined;
     if (!parent || !parent.el.contains(node.el)) node.el.remove();
     this.nodes.delete(id);
@@ -292,6 +296,8 @@ export class Renderer {
     }
 
     node.button = rec.button || null;
+    if (rec.button && words.includes('back')) this.backButtons.add(rec.id);
+    else this.backButtons.delete(rec.id);
     if (rec.button) {
       el.setAttribute('role', 'button');
       el.tabIndex = 0;
@@ -432,6 +438,12 @@ export class Renderer {
   measureLines() {
     for (const view of this.lineViews()) view.schedule(true);
     this.cues.textsChanged();
+  }
+
+  // The id of the shown button that is its screen's way back, or null.
+  backButton() {
+    for (const id of this.backButtons) if (this.nodes.get(id).rec.visible) return id;
+    return null;
   }
 
   // The typesetting area of the object with that id: its content element and latest text.
