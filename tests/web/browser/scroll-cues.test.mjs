@@ -45,6 +45,14 @@ async function opened(page, name) {
 }
 
 const marks = (page, name) => page.locator(byName(name)).first().evaluate((el) => window.marksOf(el));
+
+// The named box brought to the middle of the page's view, the page settled.
+async function centred(page, name) {
+  const box = page.locator(byName(name)).first();
+  await box.evaluate((el) => el.scrollIntoView({ block: 'center' }));
+  await settle(page, 400);
+  return box;
+}
 const expected = (more) => ({ more, glyphs: more, cues: more });
 
 for (const [size, viewport, language, locale] of SIZES) {
@@ -52,9 +60,7 @@ for (const [size, viewport, language, locale] of SIZES) {
     const problem = await longestDerivation('TiroParabolico', language);
     const { context, page, problems } = await openApp(app.browser, `${app.server.url}?draws=${problem.draws}`, { viewport, locale });
     await opened(page, 'TiroParabolico');
-    const view = page.locator(byName('PasoPasoVista'));
-    await view.evaluate((el) => el.scrollIntoView({ block: 'center' }));
-    await settle(page, 400);
+    const view = await centred(page, 'PasoPasoVista');
     assert.deepEqual(await marks(page, 'PasoPasoVista'), expected('below'), 'at rest');
     await page.screenshot({ path: screenshotPath(`scroll-cue-derivation-below-${size}.png`) });
 
@@ -76,8 +82,7 @@ for (const [size, viewport, language, locale] of SIZES) {
     // New texts, long or short: the marks follow.
     for (let n = 0; n < 4; n++) {
       await newProblem(page);
-      await view.evaluate((el) => el.scrollIntoView({ block: 'center' }));
-      await settle(page, 400);
+      await centred(page, 'PasoPasoVista');
       const shown = await marks(page, 'PasoPasoVista');
       assert.deepEqual(shown, expected(shown.glyphs), `new problem ${n + 1}`);
     }
@@ -89,9 +94,7 @@ for (const [size, viewport, language, locale] of SIZES) {
     // The force-components legend's "F_adyacente = ..." is wider than the page.
     const { context, page, problems } = await openApp(app.browser, app.server.url, { viewport, locale });
     await opened(page, 'DescomposicionDeFuerzas');
-    const legend = page.locator(byName('unidades'));
-    await legend.evaluate((el) => el.scrollIntoView({ block: 'center' }));
-    await settle(page, 400);
+    const legend = await centred(page, 'unidades');
     assert.deepEqual(await marks(page, 'unidades'), expected('right'), 'at rest');
     await page.screenshot({ path: screenshotPath(`scroll-cue-legend-right-${size}.png`) });
 
