@@ -37,9 +37,9 @@ test('phone: Back on an exercise shows the menu with the app running; Back on th
   const entries = () => page.evaluate(() => history.length);
   // `act` then waits until the page has moved through the history `count` times.
   const moving = async (count, act) => {
-    const before = await page.evaluate(() => window.moves);
+    const seen = await page.evaluate(() => window.moves);
     await act();
-    await page.waitForFunction((n) => window.moves >= n, before + count);
+    await page.waitForFunction((n) => window.moves >= n, seen + count);
   };
   const atMenu = await entries();
   const onMenu = async (context) => {
