@@ -2,6 +2,7 @@
 // taps, typing and scrolling to it; the renderer draws what changed after each call.
 // KaTeX arrives after the menu is drawn (tex-loader.js).
 
+import { BrowserBack } from './browser-back.js';
 import { FrameLoop } from './frame-loop.js';
 import { Renderer } from './renderer.js';
 import { loadTex } from './tex-loader.js';
@@ -311,6 +312,7 @@ async function main() {
     const changes = timed('parse', () => JSON.parse(feed));
     if (status.profile) add('records', (changes.objects || []).length);
     timed('render', () => renderer.apply(changes));
+    back.update(renderer.backButton());
   };
   const loop = new FrameLoop((seconds) => {
     if (status.quit) return false;
@@ -352,15 +354,18 @@ async function main() {
       keepOnDevice();
     });
   };
+  const tap = (id) => {
+    startTex();
+    sendSeparator();
+    timed('module', () => api.tap(id));
+    pump();
+    loop.wake();
+    texts.foresee(() => foreseeNext(api));
+  };
+  // The browser's Back presses the shown screen's way back, as a tap does.
+  const back = new BrowserBack(tap);
   renderer = new Renderer(stage, {
-    tap(id) {
-      startTex();
-      sendSeparator();
-      timed('module', () => api.tap(id));
-      pump();
-      loop.wake();
-      texts.foresee(() => foreseeNext(api));
-    },
+    tap,
     type(id, text) {
       sendSeparator();
       timed('module', () => api.type(id, text));

@@ -12,6 +12,7 @@
 
 import { LineView } from './line-view.js';
 import { parseRich } from './rich-text.js';
+import { ScrollCues } from './scroll-cues.js';
 import { TitleAreas } from './title-areas.js';
 
 const STYLE_WORD = /^[A-Za-z0-9_-]{1,40}$/;
@@ -59,8 +60,15 @@ export class Renderer {
     this.toPlace = new Set();
     // Labels that show the exercise's title in several places (title-areas.js).
     this.titles = new TitleAreas();
-    // Views of whole lines measure their lines again when a text in them changes (a
-    // typesetting area's when it is typeset, which may come later) and when fonts load.
+    // The boxes that scroll inside a page say where they go on (scroll-cues.js): every
+    // typesetting area sideways, and a scroll view inside another up and down.
+    this.cues = new ScrollCues();
+    // A shown button styled "back" is its screen's way back (app.js gives the browser's
+    // Back to it): the ids of those buttons.
+    this.backButtons = new Set();
+    // Views of whole lines measure their lines again, and the boxes that scroll look at
+    // their edges again, when a text in them changes (a typesetting area's when it is
+    // typeset, which may come later) and when fonts load.
     tex.onTypeset = (area) => this.textChangedIn(area);
     if (document.fonts) document.fonts.addEventListener('loadingdone', () => this.measureLines());
   }
@@ -115,6 +123,8 @@ export class Renderer {
     if (!node) return;
     if (node.kind === 'tex') this.tex.forget(node.el);
     this.forgetFit(node);
+    this.cues.forget(node.el);
+    this.backButtons.delete(id);
     const parent = destroyed.has(node.rec.parent) ? this.nodes.get(node.rec.parent) : undefined;
     if (!parent || !parent.el.contains(node.el)) node.el.remove();
     this.nodes.delete(id);
@@ -218,6 +228,7 @@ export class Renderer {
       for (const child of Array.from(node.el.children)) if (child.classList.contains('o')) el.appendChild(child);
       if (node.kind === 'tex') this.tex.forget(node.el);
       this.forgetFit(node);
+      this.cues.forget(node.el);
       node.el.replaceWith(el);
       this.sheets.delete(node);
       this.titles.track(node.el, false, false);
@@ -226,6 +237,9 @@ export class Renderer {
     // would lay the page out in the middle of a batch).
     node = { id: rec.id, kind, el, content, text: null, rec: null, button: null, scrollTop: 0 };
     this.nodes.set(rec.id, node);
+    // A typeset text wider than its area scrolls sideways in its content element, under
+    // the area's cues.
+    if (kind === 'tex') this.cues.track(el, content, 'x');
   }
 
   makeInput(id) {
@@ -282,6 +296,8 @@ export class Renderer {
     }
 
     node.button = rec.button || null;
+    if (rec.button && words.includes('back')) this.backButtons.add(rec.id);
+    else this.backButtons.delete(rec.id);
     if (rec.button) {
       el.setAttribute('role', 'button');
       el.tabIndex = 0;
@@ -391,6 +407,10 @@ export class Renderer {
       const node = this.nodes.get(rec.id);
       if (rec.wholeLines && !node.lines) node.lines = new LineView(node.el);
       if (node.lines) node.lines.setContent(content ? content.el : null);
+      // A screen's own page scrolls as a page does; a view inside it is a box of the page.
+      if (content && node.el.parentElement && node.el.parentElement.closest('.k-scroll')) {
+        this.cues.track(node.el, node.el, 'y', content.el);
+      }
     }
     if (rec.kind === 'input' && rec.textLabel !== null) {
       const label = this.nodes.get(rec.textLabel);
@@ -412,10 +432,18 @@ export class Renderer {
   // once laid out.
   textChangedIn(el) {
     for (const view of this.lineViews()) if (view.content && view.content.contains(el)) view.schedule(true);
+    this.cues.textChangedIn(el);
   }
 
   measureLines() {
     for (const view of this.lineViews()) view.schedule(true);
+    this.cues.textsChanged();
+  }
+
+  // The id of the shown button that is its screen's way back, or null.
+  backButton() {
+    for (const id of this.backButtons) if (this.nodes.get(id).rec.visible) return id;
+    return null;
   }
 
   // The typesetting area of the object with that id: its content element and latest text.

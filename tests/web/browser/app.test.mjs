@@ -244,11 +244,12 @@ test('a foreseen problem shows exactly as one typeset when it comes', async () =
       const areas = [];
       for (const el of document.querySelectorAll('#stage .k-tex')) {
         await window.velmoraTest.reveal(el);
-        // What the area shows, and how far it scrolls: the next text laid out behind it
-        // is hidden, and clipped to nothing.
+        // What the area shows, and how far it scrolls (its content element scrolls it
+        // sideways): the next text laid out behind it is hidden, and clipped to nothing.
         const shownOnly = el.cloneNode(true);
         for (const next of shownOnly.querySelectorAll('.tex-next')) next.remove();
-        areas.push({ html: shownOnly.innerHTML, scrolls: [el.scrollWidth, el.scrollHeight] });
+        const content = el.querySelector(':scope > .c');
+        areas.push({ html: shownOnly.innerHTML, scrolls: [el.scrollWidth, el.scrollHeight, content.scrollWidth, content.scrollHeight] });
       }
       await window.velmoraTest.restore(saved);
       const hidden = [...document.querySelectorAll('#stage .tex-next')];

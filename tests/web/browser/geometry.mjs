@@ -5,6 +5,8 @@
 //   shown(el)      el is drawn (not hidden, not transparent) and some of it is seen
 //   texts()        the texts of the label elements shown, with their boxes
 //   smallTexts()   text elements drawn smaller than 12 CSS px
+//   beyond(el, axis)  the edges of el's box ('above below' for axis 'y', 'left right'
+//                  for 'x') past which some of its glyphs lie, as data-more lists them
 export async function installGeometry(page) {
   await page.evaluate(() => {
     const intersect = (a, b) => {
@@ -53,7 +55,24 @@ export async function installGeometry(page) {
       }
       return small;
     };
-    window.seen = { rect, shown, texts, smallTexts };
+    // Glyphs: elements holding text, and drawn signs; not the next text laid out
+    // beforehand (hidden) nor the copies for screen readers.
+    const glyphsIn = (el) => [...el.querySelectorAll('*')].filter((g) => !g.closest('.tex-next, .katex-mathml') &&
+      (g.tagName === 'svg' || [...g.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim() !== '')));
+    const beyond = (el, axis) => {
+      const edge = el.getBoundingClientRect();
+      const found = new Set();
+      for (const glyph of glyphsIn(el)) {
+        const r = glyph.getBoundingClientRect();
+        if (r.width <= 0 || r.height <= 0) continue;
+        if (axis === 'y' && r.top < edge.top - 1) found.add('above');
+        if (axis === 'y' && r.bottom > edge.bottom + 1) found.add('below');
+        if (axis === 'x' && r.left < edge.left - 1) found.add('left');
+        if (axis === 'x' && r.right > edge.right + 1) found.add('right');
+      }
+      return ['above', 'below', 'left', 'right'].filter((e) => found.has(e)).join(' ');
+    };
+    window.seen = { rect, shown, texts, smallTexts, beyond };
   });
 }
 

@@ -126,16 +126,22 @@ export async function newContext(browser, { viewport = PHONE, locale = 'es-ES' }
   return context;
 }
 
-// A page of `site` with the given viewport and locale; collects page errors and console
-// errors. Resolves once the module runs (or failed to).
-export async function openPage(browser, url, options = {}) {
-  const context = await newContext(browser, options);
-  const page = await context.newPage();
+// The page errors and console errors of `page`, collected as they come.
+export function watchProblems(page) {
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
   });
+  return problems;
+}
+
+// A page of `site` with the given viewport and locale; collects page errors and console
+// errors. Resolves once the module runs (or failed to).
+export async function openPage(browser, url, options = {}) {
+  const context = await newContext(browser, options);
+  const page = await context.newPage();
+  const problems = watchProblems(page);
   await page.goto(url);
   await waitRunning(page);
   return { context, page, problems };
