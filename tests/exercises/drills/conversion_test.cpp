@@ -1,5 +1,5 @@
 // The unit-conversion drill: every unit pair in both languages, every answer right to
-// every digit shown, the inch, what is sent and in which order, the language flag, the
+// every digit shown (the imperial units by their definitions), what is sent and in which order, the language flag, the
 // draws and their ranges, and the culture's separator.
 
 #include "exercises/drills/conversion.h"
