@@ -1,6 +1,6 @@
 // The unit-conversion drill: every unit pair in both languages, every answer right to
-// every digit shown (the imperial units by their definitions), what is sent and in which order, the language flag, the
-// draws and their ranges, and the culture's separator.
+// every digit shown (the imperial units by their definitions), what is sent and in which
+// order, the language flag, the draws and their ranges, and the culture's separator.
 
 #include "exercises/drills/conversion.h"
 
